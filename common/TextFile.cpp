@@ -1,0 +1,106 @@
+#include "common/TextFile.h"
+
+#include "common/Gbk.h"
+#include "common/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ket {
+namespace {
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw RuntimeError::fileNotFound(path);
+    return f.readAll();
+}
+
+// Walks the lines of `data`; `visit` returns false to stop.
+template <typename Visit>
+void forEachLine(const QByteArray &data, Visit visit) {
+    const char *p = data.constData();
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && p[j] != '\r' && p[j] != '\n') ++j;
+        QByteArray raw = QByteArray::fromRawData(p + i, j - i);
+        if (j < n) {
+            if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') j += 2;
+            else ++j;
+        }
+        i = j;
+        if (!visit(raw)) return;
+    }
+}
+
+} // namespace
+
+bool readTextLine(const QString &path, int n, QString &line) {
+    const QByteArray data = readAll(path);
+    int count = 0;
+    bool any = false;
+    QByteArray last;
+    forEachLine(data, [&](const QByteArray &raw) {
+        last = raw;
+        any = true;
+        ++count;
+        return count != n;
+    });
+    if (any) line = fromGbk(QByteArray(last.constData(), last.size()));
+    return any;
+}
+
+QString readTextLine(const QString &path, int n) {
+    QString line;
+    readTextLine(path, n, line);
+    return line;
+}
+
+QStringList readLines(const QString &path, int maxLines) {
+    const QByteArray data = readAll(path);
+    QStringList out;
+    if (maxLines == 0) return out;
+    forEachLine(data, [&](const QByteArray &raw) {
+        out << fromGbk(QByteArray(raw.constData(), raw.size()));
+        return maxLines < 0 || out.size() < maxLines;
+    });
+    return out;
+}
+
+QString readFirstLine(const QString &path) {
+    QString line;
+    if (!readTextLine(path, 1, line))
+        throw RuntimeError(RuntimeError::kInputPastEnd, QStringLiteral("Input past end of file: %1").arg(path));
+    return line;
+}
+
+void writeTextFile(const QString &path, const QString &text) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        const bool dirMissing = !QFileInfo(path).absoluteDir().exists();
+        throw RuntimeError(dirMissing ? RuntimeError::kPathNotFound : RuntimeError::kPermission,
+                           QStringLiteral("%1: %2").arg(dirMissing ? QStringLiteral("Path not found")
+                                                                   : QStringLiteral("Permission denied"),
+                                                        path));
+    }
+    QByteArray bytes = toGbk(text);
+    bytes += "\r\n";
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        throw RuntimeError(RuntimeError::kPermission, QStringLiteral("Cannot write %1").arg(path));
+}
+
+void writeLines(const QString &path, const QStringList &lines) {
+    QString text;
+    for (const QString &l : lines) {
+        text += l;
+        text += QStringLiteral("\r\n");
+    }
+    writeTextFile(path, text);
+}
+
+bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
+
+} // namespace ket

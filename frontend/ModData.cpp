@@ -1,0 +1,3 @@
+#include "frontend/ModData.h"
+
+ModDataRecord ModData;

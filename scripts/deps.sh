@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs whatever the build, the tests and the sample module need and is not
+# on this Debian machine yet.
+set -euo pipefail
+pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei)
+[ "${KET_WITH_X:-0}" = 1 ] && pkgs+=(xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" = 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

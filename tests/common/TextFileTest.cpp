@@ -1,0 +1,97 @@
+#include "common/Gbk.h"
+#include "common/RuntimeError.h"
+#include "common/TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ket;
+
+namespace {
+QString writeRaw(const QTemporaryDir &dir, const char *name, const QByteArray &bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+QByteArray readRaw(const QString &path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+} // namespace
+
+TEST(ReadTextLine, LineNOrTheLastLineRead) {
+    QTemporaryDir dir;
+    const QString two = writeRaw(dir, "two", "alpha\r\nbeta\r\n");
+    struct Case { int n; const char *expect; } cases[] = {
+        {1, "alpha"}, {2, "beta"}, {3, "beta"}, {0, "beta"}, {-4, "beta"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(readTextLine(two, c.n), QString::fromLatin1(c.expect)) << c.n;
+}
+
+TEST(ReadTextLine, EmptyLinesCountAndTrailingBreakAddsNone) {
+    QTemporaryDir dir;
+    const QString p = writeRaw(dir, "f", "a\r\n\r\nc\r\n\r\n");
+    EXPECT_EQ(readLines(p), (QStringList{"a", "", "c", ""}));
+    EXPECT_EQ(readTextLine(p, 2), QString());
+    EXPECT_EQ(readTextLine(p, 9), QString());
+    // lone LF and lone CR end lines too
+    const QString q = writeRaw(dir, "g", "x\ny\rz");
+    EXPECT_EQ(readLines(q), (QStringList{"x", "y", "z"}));
+}
+
+TEST(ReadTextLine, EmptyFileKeepsCallersValueMissingFileThrows) {
+    QTemporaryDir dir;
+    const QString empty = writeRaw(dir, "empty", "");
+    QString var = QStringLiteral("previous record");
+    EXPECT_FALSE(readTextLine(empty, 1, var));
+    EXPECT_EQ(var, QStringLiteral("previous record"));
+    EXPECT_THROW(readFirstLine(empty), RuntimeError);
+    try {
+        readTextLine(dir.filePath("nope.rar"), 1);
+        FAIL();
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.code(), RuntimeError::kFileNotFound);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("nope.rar")));
+    }
+}
+
+TEST(Gbk, RoundTripAndWholeLineDecoding) {
+    const QString text = QStringLiteral("第1单元 操作题｜Ａａ");
+    const QByteArray bytes = toGbk(text);
+    EXPECT_EQ(bytes.left(2), QByteArray("\xB5\xDA"));
+    EXPECT_EQ(fromGbk(bytes), text);
+    QTemporaryDir dir;
+    const QString p = writeRaw(dir, "gbk", bytes + "\r\n");
+    EXPECT_EQ(readTextLine(p, 1), text);
+    // characters past 1-based positions count as characters, not bytes
+    EXPECT_EQ(readTextLine(p, 1).mid(1, 1), QStringLiteral("1"));
+}
+
+TEST(WriteTextFile, AddsOneBreakSeveralLinesEndWithEmptyLine) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("w.rar");
+    writeTextFile(p, QStringLiteral("7"));
+    EXPECT_EQ(readRaw(p), QByteArray("7\r\n"));
+    writeLines(p, {QStringLiteral("TTF"), QStringLiteral("考")});
+    EXPECT_EQ(readRaw(p), QByteArray("TTF\r\n\xBF\xBC\r\n\r\n"));
+    EXPECT_EQ(readLines(p), (QStringList{"TTF", "考", ""}));
+    writeTextFile(p, QString());
+    EXPECT_EQ(readRaw(p), QByteArray("\r\n"));
+}
+
+TEST(WriteTextFile, ReplacesThroughRenameAndFailsWithoutFolder) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("rec.rar");
+    writeTextFile(p, QStringLiteral("old"));
+    QFile keep(p);
+    ASSERT_TRUE(keep.open(QIODevice::ReadOnly)); // an open reader keeps the old inode
+    writeTextFile(p, QStringLiteral("new"));
+    EXPECT_EQ(keep.readAll(), QByteArray("old\r\n"));
+    EXPECT_EQ(readRaw(p), QByteArray("new\r\n"));
+    EXPECT_THROW(writeTextFile(dir.filePath("missing/x.rar"), QStringLiteral("x")), RuntimeError);
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing/x.rar")));
+}
