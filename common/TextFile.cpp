@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cstring>
+
 namespace ket {
 namespace {
 
@@ -18,15 +21,24 @@ QByteArray readAll(const QString &path) {
 }
 
 // Walks the lines of `data`; `visit` returns false to stop.
+// Walks the lines of `data`; `visit` returns false to stop.  Line ends are
+// found with memchr (the next CR and the next LF are remembered) so a long
+// file is scanned at memory speed.
 template <typename Visit>
 void forEachLine(const QByteArray &data, Visit visit) {
     const char *p = data.constData();
     const qsizetype n = data.size();
+    auto find = [&](char c, qsizetype from) -> qsizetype {
+        const void *hit = std::memchr(p + from, c, static_cast<size_t>(n - from));
+        return hit ? static_cast<const char *>(hit) - p : n;
+    };
+    qsizetype nextCR = -1, nextLF = -1;
     qsizetype i = 0;
     while (i < n) {
-        qsizetype j = i;
-        while (j < n && p[j] != '\r' && p[j] != '\n') ++j;
-        QByteArray raw = QByteArray::fromRawData(p + i, j - i);
+        if (nextCR < i) nextCR = find('\r', i);
+        if (nextLF < i) nextLF = find('\n', i);
+        qsizetype j = std::min(nextCR, nextLF);
+        const QByteArrayView raw(p + i, j - i);
         if (j < n) {
             if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') j += 2;
             else ++j;
@@ -42,14 +54,14 @@ bool readTextLine(const QString &path, int n, QString &line) {
     const QByteArray data = readAll(path);
     int count = 0;
     bool any = false;
-    QByteArray last;
-    forEachLine(data, [&](const QByteArray &raw) {
+    QByteArrayView last;
+    forEachLine(data, [&](QByteArrayView raw) {
         last = raw;
         any = true;
         ++count;
         return count != n;
     });
-    if (any) line = fromGbk(QByteArray(last.constData(), last.size()));
+    if (any) line = fromGbk(last.toByteArray());
     return any;
 }
 
@@ -63,8 +75,8 @@ QStringList readLines(const QString &path, int maxLines) {
     const QByteArray data = readAll(path);
     QStringList out;
     if (maxLines == 0) return out;
-    forEachLine(data, [&](const QByteArray &raw) {
-        out << fromGbk(QByteArray(raw.constData(), raw.size()));
+    forEachLine(data, [&](QByteArrayView raw) {
+        out << fromGbk(raw.toByteArray());
         return maxLines < 0 || out.size() < maxLines;
     });
     return out;
