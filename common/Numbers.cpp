@@ -7,17 +7,23 @@
 
 namespace ket {
 
-double val(QStringView text) {
+double val(QStringView in) {
+    // Blanks anywhere in the number are passed over, as the old Val() did:
+    // " 1 2" reads 12.
+    QString text;
+    text.reserve(in.size());
+    for (QChar c : in)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') text += c;
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
+    auto digit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
     QString num;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) num += text[i++];
     bool digits = false;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) { num += text[i++]; digits = true; }
+    while (digit(i)) { num += text[i++]; digits = true; }
     if (i < n && text[i] == u'.') {
         num += text[i++];
-        while (i < n && text[i].unicode() < 128 && text[i].isDigit()) { num += text[i++]; digits = true; }
+        while (digit(i)) { num += text[i++]; digits = true; }
     }
     if (!digits) return 0.0;
     if (i < n && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
@@ -25,11 +31,11 @@ double val(QStringView text) {
         QString e = QStringLiteral("e");
         if (k < n && (text[k] == u'+' || text[k] == u'-')) e += text[k++];
         bool expDigits = false;
-        while (k < n && text[k].unicode() < 128 && text[k].isDigit()) { e += text[k++]; expDigits = true; }
+        while (digit(k)) { e += text[k++]; expDigits = true; }
         if (expDigits) num += e;
     }
     bool ok = false;
-    double v = num.toDouble(&ok);
+    const double v = num.toDouble(&ok);
     return ok ? v : 0.0;
 }
 

@@ -5,8 +5,8 @@
 
 namespace ket {
 
-// The number a text begins with: leading blanks skipped, reading stops at the
-// first character that cannot continue the number; no number reads 0.
+// The number a text begins with: blanks are passed over, reading stops at the
+// first other character that cannot continue the number; no number reads 0.
 double val(QStringView text);
 
 // Fractional values become integers by rounding halves to the even neighbour.

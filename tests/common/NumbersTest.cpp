@@ -12,7 +12,7 @@ using namespace ket;
 TEST(Val, LeadingNumberElseZero) {
     struct Case { const char *text; double v; } cases[] = {
         {"", 0}, {"abc", 0}, {"  12ab", 12}, {"0007", 7}, {"-3.5x", -3.5}, {"1.2.3", 1.2},
-        {" 5", 5}, {"1e2", 100}, {"2E", 2}, {".5", 0.5}, {"+4", 4}, {"A1", 0}, {"12 3", 12},
+        {" 5", 5}, {"1e2", 100}, {"2E", 2}, {".5", 0.5}, {"+4", 4}, {"A1", 0}, {"12 3", 123}, {" 1 2x", 12},
     };
     for (const Case &c : cases) EXPECT_DOUBLE_EQ(val(QString::fromLatin1(c.text)), c.v) << c.text;
 }
