@@ -16,7 +16,7 @@ std::vector<double> tops(const Rows &rows) {
 
 } // namespace
 
-TEST(RowStacking, PartExamplesInDesignTwips) {
+TEST(RowStacking, WorkedExamplesInDesignTwips) {
     struct Case { MenuLevel level; const char16_t *pattern; int height; std::vector<double> tops; } cases[] = {
         {MenuLevel::First, u"911141", 270,
          {45, 315, 585, 855, 1125, 1395, 1665, 1935, 2205, 2610, 3015, 3420, 3825, 4095, 4365, 4635, 5040}},
