@@ -1,6 +1,7 @@
 #include "scene/PictureNames.h"
 
 #include "common/Numbers.h"
+#include "layout/HotSpots.h"
 #include "scene/ActionSlot.h"
 #include "scene/TextJoin.h"
 
@@ -13,24 +14,17 @@ namespace {
 constexpr QStringView kDriveLetters = u"CDEFA";
 constexpr int kDriveSpotBase = 94;
 
-// Second-level menus that show another menu's picture and rows.  "Z308" shows
-// the views menu "23" of the toolbar, whose rows are first-level rows.
-struct SubMenuRemap {
-    QStringView key;
-    QStringView shownAs;
-};
-constexpr std::array<SubMenuRemap, 10> kSubMenuRemaps{{
-    {u"6906", u"A111"}, {u"Z306", u"A111"}, {u"Z301", u"A309"}, {u"Z308", u"2300"},
-    {u"S105", u"A104"}, {u"S107", u"A110"}, {u"S206", u"A110"}, {u"9206", u"A110"},
-    {u"9306", u"A110"}, {u"9406", u"A110"},
-}};
+// A second-level menu shows the picture the cascade table gives its key (some
+// share another menu's picture and rows); "Z308" shows the views menu "23" of
+// the toolbar, whose rows are first-level rows.
 constexpr QStringView kViewsCascade = u"Z308";
 constexpr QStringView kViewsMenu = u"23";
+constexpr QStringView kOpenMenuSuffix = u"77";
 
-QStringView remapped(QStringView subMenuKey) {
-    for (const SubMenuRemap &r : kSubMenuRemaps)
-        if (r.key == subMenuKey) return r.shownAs;
-    return subMenuKey;
+// The key whose picture and rows a second-level menu shows.
+QString shownSubMenu(QStringView subMenuKey) {
+    if (const layout::Cascade *c = layout::findCascade(subMenuKey)) return c->picture.chopped(kOpenMenuSuffix.size()).toString();
+    return subMenuKey.toString();
 }
 
 // Parent keys of first-level rows, in the order they are tried.
@@ -93,7 +87,7 @@ QString menuKeyOfSpot(int spot, QStringView hotSpotId) {
 
 QString firstLevelMenuPicture(QStringView menuKey) { return joined({menuKey, u"0077"}); }
 
-QString preMarkedRowPicture(QStringView pictureCode) { return joined({pictureCode, u"77"}); }
+QString preMarkedRowPicture(QStringView pictureCode) { return joined({pictureCode, kOpenMenuSuffix}); }
 
 QString rowPictureKey(QStringView menuKey, int row, QStringView windowType) {
     if (menuKey.size() == 2 && menuKey[0] == u'0' && menuKey[1] >= u'1' && menuKey[1] <= u'9')
@@ -117,19 +111,19 @@ QString demoFirstLevelRowPicture(QStringView menuKey, int row, QStringView slotB
     return joined({menuKey, nn(row), u"00"});
 }
 
-QString secondLevelMenuPicture(QStringView subMenuKey) { return joined({remapped(subMenuKey), u"77"}); }
+QString secondLevelMenuPicture(QStringView subMenuKey) { return joined({shownSubMenu(subMenuKey), kOpenMenuSuffix}); }
 
 QString secondLevelRowPicture(QStringView subMenuKey, int row) {
     if (subMenuKey == kViewsCascade) return joined({kViewsMenu, nn(row), u"00"});
-    return joined({remapped(subMenuKey), nn(row)});
+    return joined({shownSubMenu(subMenuKey), nn(row)});
 }
 
 QString thirdLevelMenuPicture(int secondRow) {
-    return QStringLiteral("SS0") + QString::number(secondRow) + QStringLiteral("77");
+    return joined({u"SS0", QString::number(secondRow), kOpenMenuSuffix});
 }
 
 QString thirdLevelRowPicture(int secondRow, int thirdRow) {
-    return QStringLiteral("SS0") + QString::number(secondRow) + QStringLiteral("0") + QString::number(thirdRow);
+    return joined({u"SS0", QString::number(secondRow), u"0", QString::number(thirdRow)});
 }
 
 } // namespace ket::scene

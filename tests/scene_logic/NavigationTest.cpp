@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "scene/ListBox.h"
+#include "scene/QuestionEnd.h"
 #include "scene/StepNavigation.h"
 
 #include <array>
@@ -79,4 +80,43 @@ TEST(ListBox, LineIndexAndFrame) {
     EXPECT_EQ(f.right, (Rect{370, 200, 30, 400}));
     EXPECT_EQ(f.top, (Rect{100, 200, 300, 45}));
     EXPECT_EQ(f.bottom, (Rect{100, 555, 300, 45}));
+}
+
+TEST(QuestionEnd, MarksAndPanelTextsPerExercise) {
+    struct Case {
+        const char *name;
+        int fileBase, setIndex, runMode;
+        const char *doneFlag3;
+        std::optional<QString> title;
+        const char *list;
+    } cases[] = {
+        {"mock paper", 0, 2, 3, "F", std::nullopt, "未完成的题目 1 2 5"},
+        {"unit study", 20, 2, 2, "T", QString("第3单元  第3/5题（已完成）"), "未完成的题目 1 4 5"},
+        {"review", 20, -1, 2, "T", QString("错题复习  第3/5题"), "未完成的题目 1 2 5"},
+    };
+    for (const Case &c : cases) {
+        ModDataRecord m;
+        m.FileBase = static_cast<std::int16_t>(c.fileBase);
+        m.SetIndex = static_cast<std::int16_t>(c.setIndex);
+        m.RunMode = static_cast<std::int16_t>(c.runMode);
+        m.QuestionCount = 5;
+        m.QuestionNo = 3;
+        m.QuestionStatus[4] = 9;
+        m.QuestionStatus[2] = 1;
+        for (int i = 1; i <= 5; ++i) m.DoneFlag[i] = "F";
+        m.DoneFlag[2] = "T";
+        m.DoneFlag[3] = "F";
+        const PanelTexts t = markQuestionEnd(m);
+        EXPECT_EQ(m.QuestionStatus[3], 9) << c.name;
+        EXPECT_EQ(m.DoneFlag[3], c.doneFlag3) << c.name;
+        EXPECT_EQ(t.LblBiao, c.title) << c.name;
+        EXPECT_EQ(t.LblUnit, QString::fromUtf8(c.list)) << c.name;
+    }
+
+    ModDataRecord out;
+    out.QuestionNo = 41;
+    out.FileBase = 20;
+    out.QuestionCount = 1;
+    const PanelTexts t = markQuestionEnd(out); // no store outside the arrays
+    EXPECT_EQ(t.LblUnit, QStringLiteral("未完成的题目"));
 }
