@@ -11,6 +11,7 @@
 #include "frontend/StartState.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace ket {
 namespace {
@@ -42,16 +43,26 @@ QuestionCode questionCode(QStringView field) {
 
 QStringView codeField(const QString &codes, int k) { return QStringView(codes).mid(4 * (k - 1), 4); }
 
+// One code's share of the build: its question line and the window of step
+// records [first, last] to take from the unit's step file.
+struct ExerciseCopy::Question {
+    int unit;
+    QByteArrayView listLine;
+    int first;
+    int last;
+    QByteArray records;
+};
+
 ExerciseCopy::ExerciseCopy() = default;
 ExerciseCopy::~ExerciseCopy() = default;
 
-const LineIndex &ExerciseCopy::unitFile(int number) {
-    auto &slot = files_[number];
-    if (!slot) slot = std::make_unique<LineIndex>(readFileBytes(dataFilePath(ModData.BankPath, number)));
+const LineIndex &ExerciseCopy::questionList(int unit) {
+    auto &slot = lists_[unit];
+    if (!slot) slot = std::make_unique<LineIndex>(readFileBytes(unitQuestionList(unit)));
     return *slot;
 }
 
-void ExerciseCopy::copyQuestion(QStringView codeText) {
+ExerciseCopy::Question ExerciseCopy::copyQuestion(QStringView codeText) {
     const QuestionCode code = questionCode(codeText);
     // Unit 20 and above would name the text table and other non-unit files.
     if (code.unit < 0 || code.unit >= filenum::kMaxUnits)
@@ -60,14 +71,14 @@ void ExerciseCopy::copyQuestion(QStringView codeText) {
                                .arg(codeText.toString())
                                .arg(code.unit));
 
-    const LineIndex &list = unitFile(filenum::kUnitQuestions + code.unit);
+    const LineIndex &list = questionList(code.unit);
     if (list.count() == 0)
         throw RuntimeError(RuntimeError::kInputPastEnd,
-                           QStringLiteral("Input past end of file: %1")
-                               .arg(dataFilePath(ModData.BankPath, filenum::kUnitQuestions + code.unit)));
+                           QStringLiteral("Input past end of file: %1").arg(unitQuestionList(code.unit)));
 
     // Lines 1..q are read, so a question past the end takes the last line;
-    // the records start after the counts of all the lines before it.
+    // its records follow the counts of all the lines before it.  The step
+    // file is read up to line `total`, and at least its first line.
     const int lastRead = std::clamp(code.question, 1, list.count());
     int total = 0;
     int own = 0;
@@ -75,11 +86,51 @@ void ExerciseCopy::copyQuestion(QStringView codeText) {
         own = stepCount(list.line(n));
         total += own;
     }
-    append(questions_, list.line(lastRead));
+    return {code.unit, list.line(lastRead), std::max(1, total - own + 1), std::max(1, total), {}};
+}
 
-    const LineIndex &steps = unitFile(filenum::kUnitSteps + code.unit);
-    const int last = std::min(std::max(1, total), steps.count());
-    for (int n = std::max(1, total - own + 1); n <= last; ++n) append(steps_, steps.line(n));
+void ExerciseCopy::copy(const QString &codes, int count) {
+    std::vector<Question> plan;
+    std::exception_ptr failure;
+    std::size_t stopAt = static_cast<std::size_t>(count); // the first question not copied whole
+    bool stepFileFailed = false;
+    for (int k = 1; k <= count; ++k) {
+        try {
+            plan.push_back(copyQuestion(codeField(codes, k)));
+        } catch (...) {
+            failure = std::current_exception();
+            stopAt = plan.size();
+            break;
+        }
+    }
+
+    // Each step file once, in the order the units first appear; only the
+    // questions before a failure need their records.
+    std::vector<bool> done(filenum::kMaxUnits, false);
+    for (std::size_t first = 0; first < std::min(stopAt, plan.size()); ++first) {
+        const int unit = plan[first].unit;
+        if (done[unit]) continue;
+        done[unit] = true;
+        try {
+            const LineIndex steps(readFileBytes(unitStepFile(unit)));
+            for (std::size_t i = first; i < std::min(stopAt, plan.size()); ++i) {
+                Question &q = plan[i];
+                if (q.unit != unit) continue;
+                for (int n = q.first; n <= std::min(q.last, steps.count()); ++n) append(q.records, steps.line(n));
+            }
+        } catch (...) {
+            failure = std::current_exception();
+            stopAt = first;
+            stepFileFailed = true;
+        }
+    }
+
+    for (std::size_t i = 0; i < std::min(stopAt, plan.size()); ++i) {
+        append(questions_, plan[i].listLine);
+        steps_ += plan[i].records;
+    }
+    if (stepFileFailed) append(questions_, plan[stopAt].listLine);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void ExerciseCopy::write(int slot) const {
@@ -89,7 +140,7 @@ void ExerciseCopy::write(int slot) const {
 
 void ExerciseCopy::copyAndWrite(const QString &codes, int count, int slot) {
     try {
-        for (int k = 1; k <= count; ++k) copyQuestion(codeField(codes, k));
+        copy(codes, count);
     } catch (...) {
         try {
             write(slot);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace ket {
 
@@ -29,32 +30,36 @@ constexpr int kMaxCodes = 40;
 constexpr int kMaxQuestionLines = 44;
 constexpr int kStartTimeLines = 16;
 
-// The two working files of one build, filled question by question from the
-// bank's unit files.  Each unit file is read once per build however many
-// codes name it; the bank does not change while an exercise is built.
+// The two working files of one build, filled from the bank's unit files:
+// for each code, line q of the unit's question list (its last line when
+// the list is shorter) and the records of that question in the unit's step
+// file, which start after the record counts of the lines before it.  Each
+// unit file is read once per build however many codes name it, and the
+// step files one at a time; the bank does not change during a build.
 class ExerciseCopy {
 public:
     ExerciseCopy();
     ~ExerciseCopy();
 
-    // Appends line q of the unit's question list and the q-th question's
-    // records of the unit's step file.  A question beyond the list copies
-    // the list's last question; a short step file yields fewer records.
-    void copyQuestion(QStringView codeText);
-
-    // Copies `count` codes of `codes` and writes slot `slot` (step file,
-    // then question list).  On a failure the files get what was copied so
-    // far, as a build stopped half-way leaves them, and the error goes on.
+    // Copies codes 1..count of `codes`.  On a failure the output holds what
+    // copying code by code would have written before it, and the error goes
+    // on: a bad code or an unusable question list stops before that
+    // question, a missing step file just after its question line.
+    void copy(const QString &codes, int count);
+    // copy, then write slot `slot` (step file, then question list), also
+    // when the copy fails half-way.
     void copyAndWrite(const QString &codes, int count, int slot);
 
     const QByteArray &steps() const { return steps_; }
     const QByteArray &questions() const { return questions_; }
 
 private:
-    const LineIndex &unitFile(int number);
+    struct Question;
+    Question copyQuestion(QStringView codeText);
+    const LineIndex &questionList(int unit);
     void write(int slot) const;
 
-    std::map<int, std::unique_ptr<LineIndex>> files_;
+    std::map<int, std::unique_ptr<LineIndex>> lists_;
     QByteArray steps_;
     QByteArray questions_;
 };

@@ -12,6 +12,7 @@ namespace ket {
 class LineIndex {
 public:
     explicit LineIndex(QByteArray data);
+
     int count() const { return static_cast<int>(spans_.size()); }
     // Line n, 1-based; n must lie in 1..count().
     QByteArrayView line(int n) const;

@@ -99,7 +99,7 @@ TEST_F(TinyBank, CopyQuestionTakesLineQAndItsRecords) {
     };
     for (const Case &c : cases) {
         ExerciseCopy copy;
-        copy.copyQuestion(QString::fromLatin1(c.code));
+        copy.copy(QString::fromLatin1(c.code), 1);
         EXPECT_EQ(fromGbk(copy.questions()), c.line + "\r\n") << c.code;
         EXPECT_EQ(fromGbk(copy.steps()), crlf(c.records)) << c.code;
     }
@@ -109,7 +109,7 @@ TEST_F(TinyBank, ShortStepFileGivesFewerRecords) {
     write(bankFile(76), crlf({"060103a", "060204b"}));
     write(bankFile(26), crlf({"r1", "r2", "r3", "r4", "r5"}));
     ExerciseCopy copy;
-    copy.copyQuestion(u"0602");
+    copy.copy(QStringLiteral("0602"), 1);
     EXPECT_EQ(fromGbk(copy.steps()), crlf({"r4", "r5"}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(TinyBank, BadCodesAndMissingFilesNameWhatFailed) {
     for (const Case &c : cases) {
         ExerciseCopy copy;
         try {
-            copy.copyQuestion(QStringView(c.code));
+            copy.copy(QString::fromUtf16(c.code), 1);
             ADD_FAILURE() << "no error for " << c.named.toStdString();
         } catch (const RuntimeError &e) {
             EXPECT_EQ(e.code(), c.error);
@@ -146,6 +146,19 @@ TEST_F(TinyBank, PaperFailuresAreNotGuarded) {
     }
     EXPECT_EQ(read(bankFile(50)), QStringLiteral("000102第1题：打开“我的电脑”。\r\n"));
     EXPECT_EQ(read(bankFile(0)), QStringLiteral("U0Q1S1 单击“开始”\r\nU0Q1S2 9999\r\n"));
+}
+
+TEST_F(TinyBank, MissingStepFileStopsJustAfterItsQuestionLine) {
+    write(bankFile(78), crlf({"080101h"})); // unit 8 lists a question but has no step file
+    ExerciseCopy copy;
+    try {
+        copy.copy(QStringLiteral("000108010002"), 3);
+        FAIL();
+    } catch (const RuntimeError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("288828.rar"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(fromGbk(copy.questions()), QStringLiteral("000102第1题：打开“我的电脑”。\r\n080101h\r\n"));
+    EXPECT_EQ(fromGbk(copy.steps()), QStringLiteral("U0Q1S1 单击“开始”\r\nU0Q1S2 9999\r\n"));
 }
 
 TEST_F(TinyBank, StartTimeFileIsStampedOnOneLine) {
