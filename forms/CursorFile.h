@@ -1,0 +1,32 @@
+#pragma once
+// The ".CUR" cursor files (and ".ICO", their twin): a directory of images,
+// each a PNG or a DIB (BITMAPINFOHEADER, the colour image above an AND mask,
+// rows bottom-up) at 1, 4, 8, 24 or 32 bits, with its hot spot.
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class QCursor;
+
+namespace forms {
+
+struct CursorImage {
+    QImage image;    // ARGB32
+    QPoint hotSpot;  // (0, 0) for icons
+};
+
+// Whether the bytes begin like a cursor or icon file.
+bool looksLikeCursorFile(const QByteArray &bytes);
+// The largest image of the file; nullopt when the bytes are no valid file.
+std::optional<CursorImage> decodeCursorFile(const QByteArray &bytes);
+// Reads the file; a missing or broken one throws RuntimeError.
+CursorImage readCursorFile(const QString &path);
+QCursor loadCursor(const QString &path);
+
+// One 32-bit image with its AND mask (from the alpha channel) and hot spot.
+QByteArray encodeCursorFile(const QImage &image, int hotX, int hotY);
+void writeCursorFile(const QString &path, const QImage &image, int hotX, int hotY);
+
+} // namespace forms

@@ -1,0 +1,77 @@
+#pragma once
+// Message boxes, modal windows and popup menus go through one service: the
+// program's shows real Qt dialogs (timers keep running under them); tests
+// install ScriptedDialogs, which records every call and answers from a
+// script.
+//   if (forms::MsgBox("确实要退出考试系统吗？", vbYesNo + vbQuestion + vbDefaultButton2, "Qomv软件") == vbYes) ...
+#include <QPoint>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace forms {
+
+class Form;
+class Menu;
+
+enum MsgBoxStyle {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+// An empty title gives the application title.
+int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = {});
+
+// The application title of message boxes without one of their own.
+void setAppTitle(const QString &title);
+QString appTitle();
+
+// The answers a box of this style offers, in button order.
+std::vector<int> msgBoxAnswers(int buttons);
+// The answer of its default button.
+int msgBoxDefault(int buttons);
+
+class DialogService {
+public:
+    virtual ~DialogService() = default;
+    virtual int msgBox(const QString &prompt, int buttons, const QString &title) = 0;
+    virtual void runModal(Form &form) = 0;
+    virtual void popupMenu(Menu &menu, QPoint globalPx, int flags) = 0;
+};
+
+DialogService &dialogs();
+// nullptr goes back to the real dialogs.  Returns the previous service.
+DialogService *setDialogs(DialogService *d);
+
+class ScriptedDialogs : public DialogService {
+public:
+    struct Call {
+        QString prompt, title;
+        int buttons;
+    };
+    std::vector<Call> calls;
+    // Answers in order; when none is left a box returns its default button.
+    std::deque<std::function<int(const Call &)>> answers;
+    // Run while a modal window is "open"; the window stays as the script leaves it.
+    std::deque<std::function<void(Form &)>> modals;
+    // Run while a popup menu is "open"; typically clicks an item.
+    std::deque<std::function<void(Menu &)>> popups;
+    struct Popup {
+        QPoint at;  // global pixels, before any alignment
+        int flags;
+    };
+    std::vector<Popup> popupCalls;
+
+    void answer(int result) {
+        answers.push_back([result](const Call &) { return result; });
+    }
+
+    int msgBox(const QString &prompt, int buttons, const QString &title) override;
+    void runModal(Form &form) override;
+    void popupMenu(Menu &menu, QPoint globalPx, int flags) override;
+};
+
+} // namespace forms

@@ -1,0 +1,327 @@
+#include "forms/Form.h"
+
+#include "forms/Dialogs.h"
+#include "forms/FormWidget.h"
+#include "forms/Guard.h"
+#include "forms/Menu.h"
+#include "forms/Pointers.h"
+#include "forms/Timer.h"
+#include "forms/Units.h"
+
+#include <QEventLoop>
+#include <QMenu>
+#include <algorithm>
+
+namespace forms {
+
+Form::Form() : widget_(new FormWidget(this)) {}
+
+Form::~Form() {
+    for (Timer *t : timers_) {
+        t->kill();
+        t->forgetForm();
+    }
+    if (modalLoop_) modalLoop_->quit();
+    delete widget_.data();
+}
+
+void Form::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    Form_Load();
+}
+
+QWidget *Form::clientWidget() const { return widget_; }
+QWidget *Form::widget() const { return widget_; }
+
+// --- look and kind ---------------------------------------------------------
+
+QString Form::Caption() const { return widget_ ? widget_->windowTitle() : QString(); }
+
+void Form::setCaption(const QString &c) {
+    if (widget_) widget_->setWindowTitle(c);
+}
+
+void Form::setIcon(const forms::Picture &p) {
+    if (widget_) widget_->setWindowIcon(QIcon(QPixmap::fromImage(p.image())));
+}
+
+void Form::setPicture(const forms::Picture &p) {
+    picture_ = p;
+    if (widget_) widget_->update();
+}
+
+void Form::setBackColor(OleColor c) {
+    back_ = c;
+    if (widget_) widget_->update();
+}
+
+void Form::setBorderStyle(int style) {
+    if (style < vbBSNone || style > vbSizableToolWindow) invalidPropertyValue(QStringLiteral("BorderStyle"));
+    borderStyle_ = style;
+    if (shownOnce_) applyFlags();
+}
+
+void Form::setControlBox(bool on) {
+    controlBox_ = on;
+    if (shownOnce_) applyFlags();
+}
+
+void Form::setMinButton(bool on) {
+    minButton_ = on;
+    if (shownOnce_) applyFlags();
+}
+
+void Form::setMaxButton(bool on) {
+    maxButton_ = on;
+    if (shownOnce_) applyFlags();
+}
+
+void Form::setShowInTaskbar(bool on) {
+    showInTaskbar_ = on;
+    if (shownOnce_) applyFlags();
+}
+
+void Form::setTopMost(bool on) {
+    topMost_ = on;
+    if (shownOnce_) applyFlags();
+}
+
+void Form::applyFlags() {
+    if (!widget_) return;
+    const bool tool = !showInTaskbar_ || borderStyle_ == vbFixedToolWindow || borderStyle_ == vbSizableToolWindow;
+    Qt::WindowFlags f = tool ? Qt::Tool : Qt::Window;
+    if (borderStyle_ == vbBSNone) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (controlBox_) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (minButton_) f |= Qt::WindowMinimizeButtonHint;
+            if (maxButton_) f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (topMost_) f |= Qt::WindowStaysOnTopHint;
+    if (widget_->windowFlags() == f) return;
+    const bool wasVisible = widget_->isVisible();
+    widget_->setWindowFlags(f);  // hides a shown window
+    applyPlace();
+    if (wasVisible) {
+        widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        widget_->show();
+        widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+void Form::setMousePointer(int number) {
+    if (number != vbDefault && number != vbCustom && !stockPointer(number))
+        invalidPropertyValue(QStringLiteral("MousePointer"));
+    pointer_ = number;
+    if (!widget_) return;
+    if (number == vbCustom && !mouseIcon_.isNull()) widget_->setCursor(mouseIcon_.cursor());
+    else if (auto c = stockPointer(number)) widget_->setCursor(*c);
+    else widget_->unsetCursor();
+}
+
+void Form::setMouseIcon(const forms::Picture &p) {
+    mouseIcon_ = p;
+    setMousePointer(pointer_);
+}
+
+bool Form::Enabled() const { return widget_ && widget_->isEnabled(); }
+
+void Form::setEnabled(bool on) {
+    if (widget_) widget_->setEnabled(on);
+}
+
+// --- place -----------------------------------------------------------------
+
+QSize Form::frameExtra() const {
+    if (!widget_ || borderStyle_ == vbBSNone || !widget_->isVisible()) return QSize(0, 0);
+    return widget_->frameGeometry().size() - widget_->size();
+}
+
+double Form::Left() const { return state_ == vbMaximized ? 0 : left_; }
+double Form::Top() const { return state_ == vbMaximized ? 0 : top_; }
+double Form::Width() const { return state_ == vbMaximized ? screen().Width : width_; }
+double Form::Height() const { return state_ == vbMaximized ? screen().Height : height_; }
+double Form::ScaleWidth() const { return Width() - twipsX(frameExtra().width()); }
+double Form::ScaleHeight() const { return Height() - twipsY(frameExtra().height()); }
+
+// A maximised or minimised window keeps what is set for its normal place.
+void Form::setLeft(double v) { Move(v, top_); }
+void Form::setTop(double v) { Move(left_, v); }
+void Form::setWidth(double v) { Move(left_, top_, v, height_); }
+void Form::setHeight(double v) { Move(left_, top_, width_, v); }
+
+void Form::Move(double left, double top) { Move(left, top, width_, height_); }
+
+void Form::Move(double left, double top, double width, double height) {
+    if (width < 0 || height < 0) invalidPropertyValue(QStringLiteral("Move"));
+    if (left != left_ || top != top_) placedByCode_ = true;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (state_ == vbNormal) applyPlace();
+}
+
+void Form::setWindowState(int state) {
+    if (state < vbNormal || state > vbMaximized) invalidPropertyValue(QStringLiteral("WindowState"));
+    state_ = state;
+    if (widget_ && widget_->isVisible()) applyPlace();
+}
+
+void Form::applyPlace() {
+    if (!widget_) return;
+    applying_ = true;
+    if (state_ == vbMinimized) {
+        widget_->setWindowState(Qt::WindowMinimized);
+    } else if (state_ == vbMaximized && borderStyle_ != vbBSNone) {
+        widget_->setWindowState(Qt::WindowMaximized);
+    } else {
+        widget_->setWindowState(Qt::WindowNoState);
+        // A borderless maximised window simply covers the screen, with or
+        // without a window manager.
+        const QRect outer = state_ == vbMaximized ? QRect(0, 0, pixelsX(screen().Width), pixelsY(screen().Height))
+                                                  : pixelRect(left_, top_, width_, height_);
+        const QSize client = (outer.size() - frameExtra()).expandedTo(QSize(0, 0));
+        widget_->move(outer.topLeft());
+        const bool fixed = borderStyle_ == vbFixedSingle || borderStyle_ == vbFixedDialog || borderStyle_ == vbFixedToolWindow;
+        if (fixed) {
+            widget_->setFixedSize(client);
+        } else {
+            widget_->setMinimumSize(0, 0);
+            widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            widget_->resize(client);
+        }
+    }
+    applying_ = false;
+}
+
+void Form::widgetMoved() {
+    if (applying_ || state_ != vbNormal || !widget_) return;
+    // The user or the window manager moved the window: take its place.
+    const QPoint at = widget_->pos();
+    if (at.x() != pixelsX(left_)) left_ = twipsX(at.x());
+    if (at.y() != pixelsY(top_)) top_ = twipsY(at.y());
+}
+
+void Form::widgetResized() {
+    if (!widget_) return;
+    if (!applying_ && state_ == vbNormal) {
+        const QSize outer = widget_->size() + frameExtra();
+        if (outer.width() != pixelRect(left_, top_, width_, height_).width()) width_ = twipsX(outer.width());
+        if (outer.height() != pixelRect(left_, top_, width_, height_).height()) height_ = twipsY(outer.height());
+    }
+    if (loaded_) dispatch([this] { Form_Resize(); });
+}
+
+void Form::widgetActivated() {
+    if (loaded_) dispatch([this] { Form_Activate(); });
+}
+
+bool Form::widgetCloseRequested() {
+    bool unloaded = false;
+    dispatch([&] { unloaded = Unload(); });
+    return unloaded;
+}
+
+// --- showing ---------------------------------------------------------------
+
+bool Form::Visible() const { return widget_ && widget_->isVisible(); }
+
+void Form::setVisible(bool on) {
+    if (on) showWindow(true);
+    else Hide();
+}
+
+void Form::showWindow(bool activate) {
+    if (!widget_ || unloaded_) return;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if ((StartUpPosition == vbStartUpScreen || StartUpPosition == vbStartUpOwner) && !placedByCode_) {
+            left_ = (screen().Width - width_) / 2;
+            top_ = (screen().Height - height_) / 2;
+        }
+    }
+    applyFlags();
+    applyPlace();
+    widget_->show();
+    if (activate) {
+        widget_->raise();
+        widget_->activateWindow();
+    }
+}
+
+void Form::Show(int modal) {
+    if (modal == vbModal) {
+        if (widget_) widget_->setWindowModality(Qt::ApplicationModal);
+        showWindow(true);
+        dialogs().runModal(*this);
+        if (widget_) widget_->setWindowModality(Qt::NonModal);
+        return;
+    }
+    showWindow(true);
+}
+
+void Form::runModalLoop() {
+    if (!Visible()) return;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void Form::Hide() {
+    if (widget_) widget_->hide();
+    if (modalLoop_) modalLoop_->quit();
+}
+
+bool Form::Unload() {
+    if (unloaded_) return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel) return false;
+    Form_Unload(cancel);
+    if (cancel) return false;
+    unloaded_ = true;
+    for (Timer *t : timers_) t->kill();
+    Hide();
+    if (onUnloaded) {
+        auto leave = std::move(onUnloaded);
+        onUnloaded = nullptr;
+        leave();
+    }
+    return true;
+}
+
+void Form::raiseWindow(bool activate) {
+    if (!widget_) return;
+    widget_->raise();
+    if (activate) widget_->activateWindow();
+}
+
+void Form::Refresh() {
+    if (widget_) widget_->repaint();
+}
+
+void Form::SetFocus() {
+    if (!Visible() || !Enabled()) raiseError(5, QStringLiteral("Invalid procedure call or argument: SetFocus"));
+    widget_->activateWindow();
+}
+
+void Form::PopupMenu(Menu &menu, int flags, std::optional<double> x, std::optional<double> y) {
+    QPoint at = QCursor::pos();
+    if (widget_ && (x || y)) {
+        const QPoint local(x ? pixelsX(*x) : widget_->mapFromGlobal(at).x(), y ? pixelsY(*y) : widget_->mapFromGlobal(at).y());
+        at = widget_->mapToGlobal(local);
+    }
+    dialogs().popupMenu(menu, at, flags);
+}
+
+void Form::registerTimer(Timer *t) { timers_.push_back(t); }
+
+void Form::unregisterTimer(Timer *t) { timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end()); }
+
+} // namespace forms

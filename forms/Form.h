@@ -1,0 +1,159 @@
+#pragma once
+// A window.  One class per window derives from Form, declares its controls
+// as members (containers before what they contain) and overrides the
+// lifecycle hooks:
+//   class FrmAbout : public forms::Form {
+//       forms::Label Label1{this};
+//       void Form_Load() override;
+//   };
+// Place and size are twips of the outer window in screen coordinates.  The
+// window is created by its FormRef on first access (see FormRef.h).
+#include "forms/Colors.h"
+#include "forms/Container.h"
+#include "forms/Events.h"
+#include "forms/Picture.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QEventLoop;
+class QWidget;
+
+namespace forms {
+
+class Menu;
+class Timer;
+class FormWidget;
+
+enum FormShowConstants { vbModeless = 0, vbModal = 1 };
+enum WindowStateConstants { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum StartUpPositionConstants { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
+enum FormBorderStyleConstants { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3, vbFixedToolWindow = 4, vbSizableToolWindow = 5 };
+enum PopupMenuConstants { vbPopupMenuLeftAlign = 0, vbPopupMenuCenterAlign = 4, vbPopupMenuRightAlign = 8 };
+
+class Form : public EventSource, public Container {
+public:
+    Form();
+    ~Form() override;
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    // Runs Form_Load once; FormRef calls it inside the first access.
+    void load();
+    bool loaded() const { return loaded_; }
+
+    // --- look and kind (set before the first Show; changes later re-show it)
+    QString Caption() const;
+    void setCaption(const QString &c);
+    void setIcon(const forms::Picture &p);
+    const forms::Picture &Picture() const { return picture_; }
+    void setPicture(const forms::Picture &p);  // drawn at the top-left corner
+    OleColor BackColor() const { return back_; }
+    void setBackColor(OleColor c);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    void setControlBox(bool on);
+    void setMinButton(bool on);
+    void setMaxButton(bool on);
+    void setShowInTaskbar(bool on);
+    bool TopMost() const { return topMost_; }
+    void setTopMost(bool on);  // keeps place and size
+    int StartUpPosition = vbStartUpManual;
+    bool KeyPreview = false;  // the window sees its controls' keys first
+    int MousePointer() const { return pointer_; }
+    void setMousePointer(int number);
+    void setMouseIcon(const forms::Picture &p);
+    bool Enabled() const;
+    void setEnabled(bool on);
+
+    // --- place (twips, outer size, screen coordinates)
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double v);
+    void setTop(double v);
+    void setWidth(double v);
+    void setHeight(double v);
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+    double ScaleWidth() const;   // inside the frame
+    double ScaleHeight() const;
+    int WindowState() const { return state_; }
+    void setWindowState(int state);
+
+    // --- showing
+    bool Visible() const;
+    void setVisible(bool on);
+    // Modeless: shows and activates.  Modal: returns when the window is
+    // hidden or unloaded (timers keep running meanwhile).
+    void Show(int modal = vbModeless);
+    void Hide();
+    // Asks Form_QueryUnload and Form_Unload; false when one refused.  The
+    // window disappears at once and is destroyed later; its FormRef forgets
+    // it, so the next access creates a new one.
+    bool Unload();
+    // Raises the window to the top without moving or resizing it.
+    void raiseWindow(bool activate = true);
+    void Refresh();
+    void SetFocus();
+    // Shows a menu at the pointer, or at (x, y) twips of the window's client
+    // area; returns after the menu closed and any item's Click ran.
+    void PopupMenu(Menu &menu, int flags = vbPopupMenuLeftAlign, std::optional<double> x = {},
+                   std::optional<double> y = {});
+
+    // --- Container / EventSource
+    QWidget *clientWidget() const override;
+    QWidget *widget() const override;
+    Form *form() const override { return const_cast<Form *>(this); }
+
+    // Timers of the window die with it.
+    void registerTimer(Timer *t);
+    void unregisterTimer(Timer *t);
+    // Set by FormRef: how the window leaves its accessor when unloaded.
+    std::function<void()> onUnloaded;
+
+    // Production modal loop (the dialog service calls it).
+    void runModalLoop();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(bool & /*cancel*/) {}
+    virtual void Form_Unload(bool & /*cancel*/) {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+
+private:
+    friend class FormWidget;
+    void applyFlags();
+    void applyPlace();
+    void showWindow(bool activate);
+    void widgetMoved();
+    void widgetResized();
+    void widgetActivated();
+    bool widgetCloseRequested();
+    QSize frameExtra() const;
+
+    QPointer<QWidget> widget_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool shownOnce_ = false;
+    bool placedByCode_ = false;
+    bool applying_ = false;
+    int borderStyle_ = vbSizable;
+    bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, topMost_ = false;
+    int state_ = vbNormal;
+    int pointer_ = 0;
+    forms::Picture mouseIcon_;
+    double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+    OleColor back_ = vbButtonFace;
+    forms::Picture picture_;
+    std::vector<Timer *> timers_;
+    QEventLoop *modalLoop_ = nullptr;
+};
+
+} // namespace forms

@@ -1,0 +1,91 @@
+#include "forms/Label.h"
+
+#include "forms/Guard.h"
+#include "forms/Canvas.h"
+
+#include <qdrawutil.h>
+
+namespace forms {
+
+namespace {
+constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+} // namespace
+
+Label::Label(Container *parent) : Control(parent) {
+    attach(new Canvas(this, parentWidget(), [this](QPainter &p) { paint(p); }), true);
+}
+
+void Label::paint(QPainter &p) {
+    QWidget *w = widget();
+    if (backStyle_ == vbOpaque) p.fillRect(w->rect(), toQColor(back_));
+    const int b = borderPixels();
+    if (b) qDrawShadeRect(&p, w->rect(), w->palette(), true, b);
+    if (caption_.isEmpty()) return;
+    p.setPen(w->isEnabled() ? toQColor(fore_) : w->palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.drawText(w->rect().adjusted(b, b, -b, -b), textFlags(), caption_);
+}
+
+int Label::textFlags() const {
+    return static_cast<int>(kAlign[alignment_] | Qt::AlignTop) | Qt::TextWordWrap |
+           (useMnemonic_ ? Qt::TextShowMnemonic : Qt::TextDontClip);
+}
+
+void Label::changed() {
+    fit();
+    if (widget()) widget()->update();
+}
+
+void Label::setCaption(const QString &c) {
+    if (c == caption_) return;
+    caption_ = c;
+    changed();
+    raise(Change);
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    changed();
+}
+
+void Label::setWordWrap(bool on) {
+    wordWrap_ = on;
+    changed();
+}
+
+void Label::setAlignment(int a) {
+    if (a < vbLeftJustify || a > vbCenter) invalidPropertyValue(QStringLiteral("Alignment"));
+    alignment_ = a;
+    changed();
+}
+
+void Label::setBorderStyle(int s) {
+    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("BorderStyle"));
+    borderStyle_ = s;
+    changed();
+}
+
+void Label::setBackStyle(int s) {
+    if (s < vbTransparent || s > vbOpaque) invalidPropertyValue(QStringLiteral("BackStyle"));
+    backStyle_ = s;
+    changed();
+}
+
+void Label::setUseMnemonic(bool on) {
+    useMnemonic_ = on;
+    changed();
+}
+
+void Label::fit() {
+    if (!autoSize_ || !widget()) return;
+    const QFontMetrics fm(widget()->font());
+    const int b = 2 * borderPixels();
+    // Without WordWrap the caption keeps to its own lines; with it the width stays.
+    const int room = wordWrap_ ? std::max(1, widget()->width() - b) : 1 << 20;
+    const int flags = textFlags() & ~(wordWrap_ ? 0 : Qt::TextWordWrap);
+    QSize text = fm.boundingRect(QRect(0, 0, room, 1 << 20), flags, caption_.isEmpty() ? QStringLiteral(" ") : caption_).size();
+    if (caption_.isEmpty()) text.setWidth(0);
+    if (wordWrap_) text.setWidth(widget()->width() - b);
+    setPixelSize(text + QSize(b, b));
+}
+
+} // namespace forms

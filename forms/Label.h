@@ -1,0 +1,54 @@
+#pragma once
+// A label: a caption drawn on its own background (BackStyle 1, the default)
+// or straight on what lies below (BackStyle 0).  A transparent label without
+// caption is a hot spot: it draws nothing and still takes the mouse and
+// shows its pointer.  The caption always wraps at the label's width; with
+// AutoSize the label fits its caption (WordWrap: keeps its width and grows
+// down).  "&" underlines the next character unless UseMnemonic is off.
+// Setting a different caption raises Change.
+#include "forms/Control.h"
+
+class QPainter;
+
+namespace forms {
+
+enum AlignmentConstants { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+enum BackStyleConstants { vbTransparent = 0, vbOpaque = 1 };
+
+class Label : public Control {
+public:
+    explicit Label(Container *parent);
+
+    const QString &Caption() const { return caption_; }
+    void setCaption(const QString &c);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    bool WordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    int Alignment() const { return alignment_; }
+    void setAlignment(int a);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int s);
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int s);
+    bool UseMnemonic() const { return useMnemonic_; }
+    void setUseMnemonic(bool on);
+
+    // For the widget's painting.
+    int textFlags() const;
+    int borderPixels() const { return borderStyle_ ? 1 : 0; }
+
+protected:
+    void fontChanged() override { fit(); }
+
+private:
+    void paint(QPainter &p);
+    void fit();
+    void changed();
+
+    QString caption_;
+    bool autoSize_ = false, wordWrap_ = false, useMnemonic_ = true;
+    int alignment_ = vbLeftJustify, borderStyle_ = 0, backStyle_ = vbOpaque;
+};
+
+} // namespace forms

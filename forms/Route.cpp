@@ -1,0 +1,155 @@
+#include "forms/Deferred.h"
+#include "forms/Events.h"
+#include "forms/Guard.h"
+#include "forms/Keys.h"
+#include "forms/Units.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace forms {
+
+void EventSource::raise(const Handler &h) {
+    if (!h) return;
+    const Handler copy = h;  // the handler may replace itself
+    copy();
+}
+
+void EventSource::raiseMouse(const MouseHandler &h, int button, int shift, QPoint clientPx) {
+    if (!h) return;
+    const MouseHandler copy = h;
+    copy(button, shift, twipsX(clientPx.x()), twipsY(clientPx.y()));
+}
+
+namespace {
+void callKey(const KeyHandler &h, int keyCode, int shift) {
+    if (!h) return;
+    int code = keyCode;
+    const KeyHandler copy = h;
+    copy(code, shift);
+}
+} // namespace
+
+void EventSource::raiseKeyDown(int keyCode, int shift) {
+    if (EventSource *p = previewSource()) callKey(p->KeyDown, keyCode, shift);
+    callKey(KeyDown, keyCode, shift);
+}
+
+void EventSource::raiseKeyUp(int keyCode, int shift) {
+    if (EventSource *p = previewSource()) callKey(p->KeyUp, keyCode, shift);
+    callKey(KeyUp, keyCode, shift);
+}
+
+int EventSource::raiseKeyPress(int keyAscii) {
+    for (EventSource *s : {previewSource(), this}) {
+        if (!s || !s->KeyPress || keyAscii == 0) continue;
+        const KeyPressHandler copy = s->KeyPress;
+        copy(keyAscii);
+    }
+    return keyAscii;
+}
+
+namespace {
+
+QPoint clientPoint(EventSource &s, QWidget *receiver, QPointF pos) {
+    QPoint p = pos.toPoint();
+    if (receiver != s.widget()) p = receiver->mapTo(s.widget(), p);
+    return p - s.clientOrigin();
+}
+
+bool inside(EventSource &s, QWidget *receiver, QPointF pos) {
+    QPoint p = pos.toPoint();
+    if (receiver != s.widget()) p = receiver->mapTo(s.widget(), p);
+    return s.widget()->rect().contains(p);
+}
+
+void routeMouse(EventSource &s, QWidget *receiver, QMouseEvent *me, const std::function<bool(QEvent *)> &base) {
+    const int shift = shiftOf(me->modifiers());
+    const QPoint at = clientPoint(s, receiver, me->position());
+    const int button = buttonOf(me->button());
+    switch (me->type()) {
+    case QEvent::MouseButtonPress:
+        dispatch([&] { s.raiseMouse(s.MouseDown, button, shift, at); });
+        base(me);
+        break;
+    case QEvent::MouseButtonDblClick:
+        // Windows: down, up, click, DblClick, up - the second press is the DblClick.
+        if (button == vbLeftButton) {
+            s.clickAfterDoubleClick_ = true;
+            dispatch([&] { s.raise(s.DblClick); });
+        } else {
+            dispatch([&] { s.raiseMouse(s.MouseDown, button, shift, at); });
+        }
+        base(me);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = !s.clickAfterDoubleClick_ && s.clickRule() == ClickRule::AnyButton &&
+                           (button == vbLeftButton || button == vbRightButton) && inside(s, receiver, me->position());
+        s.clickAfterDoubleClick_ = false;
+        dispatch([&] { s.raiseMouse(s.MouseUp, button, shift, at); });
+        base(me);
+        if (click) dispatch([&] { s.raise(s.Click); });
+        break;
+    }
+    case QEvent::MouseMove:
+        dispatch([&] { s.raiseMouse(s.MouseMove, buttonsOf(me->buttons()), shift, at); });
+        base(me);
+        break;
+    default:
+        base(me);
+    }
+    me->accept();
+}
+
+} // namespace
+
+bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::function<bool(QEvent *)> &base) {
+    HandlerScope scope;  // nothing of ours is destroyed while its event runs
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        // A disabled control passes the mouse on to its container.
+        if (!s.widget()->isEnabled()) return base(e);
+        routeMouse(s, receiver, static_cast<QMouseEvent *>(e), base);
+        return true;
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        const int shift = shiftOf(ke->modifiers());
+        const int code = keyCodeOf(*ke);
+        dispatch([&] { s.raiseKeyDown(code, shift); });
+        if (!s.typesText()) {
+            if (const int ascii = keyAsciiOf(*ke)) dispatch([&] { s.raiseKeyPress(ascii); });
+        }
+        base(e);
+        e->accept();
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (!ke->isAutoRepeat()) {
+            const int shift = shiftOf(ke->modifiers());
+            const int code = keyCodeOf(*ke);
+            dispatch([&] { s.raiseKeyUp(code, shift); });
+        }
+        base(e);
+        e->accept();
+        return true;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const bool in = e->type() == QEvent::FocusIn;
+        const bool popup = static_cast<QFocusEvent *>(e)->reason() == Qt::PopupFocusReason;
+        const bool result = base(e);
+        if (!popup) dispatch([&] { s.raise(in ? s.GotFocus : s.LostFocus); });
+        return result;
+    }
+    default:
+        return base(e);
+    }
+}
+
+} // namespace forms
