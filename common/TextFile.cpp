@@ -1,6 +1,7 @@
 #include "common/TextFile.h"
 
 #include "common/Gbk.h"
+#include "common/Lines.h"
 #include "common/RuntimeError.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <algorithm>
-#include <cstring>
 
 namespace ket {
 namespace {
@@ -18,34 +17,6 @@ QByteArray readAll(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw RuntimeError::fileNotFound(path);
     return f.readAll();
-}
-
-// Walks the lines of `data`; `visit` returns false to stop.
-// Walks the lines of `data`; `visit` returns false to stop.  Line ends are
-// found with memchr (the next CR and the next LF are remembered) so a long
-// file is scanned at memory speed.
-template <typename Visit>
-void forEachLine(const QByteArray &data, Visit visit) {
-    const char *p = data.constData();
-    const qsizetype n = data.size();
-    auto find = [&](char c, qsizetype from) -> qsizetype {
-        const void *hit = std::memchr(p + from, c, static_cast<size_t>(n - from));
-        return hit ? static_cast<const char *>(hit) - p : n;
-    };
-    qsizetype nextCR = -1, nextLF = -1;
-    qsizetype i = 0;
-    while (i < n) {
-        if (nextCR < i) nextCR = find('\r', i);
-        if (nextLF < i) nextLF = find('\n', i);
-        qsizetype j = std::min(nextCR, nextLF);
-        const QByteArrayView raw(p + i, j - i);
-        if (j < n) {
-            if (p[j] == '\r' && j + 1 < n && p[j + 1] == '\n') j += 2;
-            else ++j;
-        }
-        i = j;
-        if (!visit(raw)) return;
-    }
 }
 
 } // namespace

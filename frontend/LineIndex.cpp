@@ -1,31 +1,20 @@
 #include "frontend/LineIndex.h"
 
+#include "common/Lines.h"
 #include "common/RuntimeError.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-#include <cstring>
 
 namespace ket {
 
 LineIndex::LineIndex(QByteArray data) : data_(std::move(data)) {
-    const char *p = data_.constData();
-    const qsizetype n = data_.size();
-    qsizetype i = 0;
-    qsizetype lfAt = -1; // the next LF at or after i, remembered across lines
-    while (i < n) {
-        // memchr for either break character: scanning stays at memory speed
-        // on step files of several hundred records.
-        if (lfAt < i) {
-            const void *lf = std::memchr(p + i, '\n', static_cast<size_t>(n - i));
-            lfAt = lf ? static_cast<const char *>(lf) - p : n;
-        }
-        const void *cr = std::memchr(p + i, '\r', static_cast<size_t>(lfAt - i));
-        const qsizetype end = cr ? static_cast<const char *>(cr) - p : lfAt;
-        spans_.push_back({i, end - i});
-        i = end + ((end + 1 < n && p[end] == '\r' && p[end + 1] == '\n') ? 2 : 1);
-    }
+    const char *base = data_.constData();
+    forEachLine(data_, [&](QByteArrayView raw) {
+        spans_.push_back({raw.data() - base, raw.size()});
+        return true;
+    });
 }
 
 QByteArrayView LineIndex::line(int n) const {
