@@ -1,0 +1,333 @@
+// Runs the sample generator into a temporary folder and reads what it wrote
+// back with the program's own readers: the folder is the fixture of the
+// end-to-end tests, so it has to hang together.
+#include "common/Descriptor.h"
+#include "common/Gbk.h"
+#include "common/Numbers.h"
+#include "common/TextFile.h"
+#include "forms/CursorFile.h"
+#include "scene/ActionCode.h"
+#include "scene/PopupCode.h"
+#include "scene/StepRecord.h"
+#include "scene/TextTable.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace ket;
+using namespace ket::scene;
+
+namespace {
+
+QString generator() {
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/mksample");
+}
+
+// Exit code of `mksample dir`.
+int runGenerator(const QString &dir) {
+    QProcess p;
+    p.start(generator(), {dir});
+    if (!p.waitForFinished(60000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QByteArray bytesOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Question {
+    int unit;
+    int number;
+    QString line;          // its question list line
+    QStringList records;   // its step records
+};
+
+class SampleModule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        module_ = dir_->filePath(QStringLiteral("module"));
+        ASSERT_TRUE(QFileInfo(generator()).isExecutable()) << "build mksample first: " << qPrintable(generator());
+        ASSERT_EQ(runGenerator(module_), 0);
+    }
+    static void TearDownTestSuite() { dir_.reset(); }
+
+    static QString bank() { return readDescriptor(module_).bankPath; }
+    static QString dataFile(int n) { return bank() + QStringLiteral("2888") + twoDigits(n) + QStringLiteral(".rar"); }
+    static QStringList paperIndex() { return readLines(dataFile(91)); }
+    static int unitCount() { return int(val(QStringView(paperIndex()[0]).mid(2, 2))); }
+
+    // Every question of every unit with its own records, cut from the unit's
+    // step file by the step counts of its question list.
+    static std::vector<Question> questions() {
+        std::vector<Question> out;
+        for (int u = 0; u < unitCount(); ++u) {
+            const QStringList list = readLines(dataFile(70 + u));
+            const QStringList steps = readLines(dataFile(20 + u));
+            int next = 0;
+            for (int q = 0; q < list.size() && !list[q].trimmed().isEmpty(); ++q) {
+                const int count = int(val(QStringView(list[q]).mid(4, 2)));
+                out.push_back({u, q + 1, list[q], steps.mid(next, count)});
+                next += count;
+            }
+        }
+        return out;
+    }
+    static std::vector<StepRecord> allRecords() {
+        std::vector<StepRecord> out;
+        for (const Question &q : questions())
+            for (const QString &r : q.records) out.emplace_back(r);
+        return out;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> dir_;
+    static inline QString module_;
+};
+
+TEST_F(SampleModule, DescriptorReadsBackAndMatchesTheDataCheck) {
+    const ModuleInfo info = readDescriptor(module_);
+    EXPECT_EQ(info.moduleName, QStringLiteral("WinXP"));
+    EXPECT_EQ(info.moduleTitle, QStringLiteral("Windows XP 操作系统"));
+    EXPECT_EQ(info.bankPath, module_ + QStringLiteral("/xpdata/"));
+    EXPECT_TRUE(QFileInfo(info.bankPath).isDir());
+    EXPECT_EQ(val(readTextLine(dataFile(99), 1)), info.moduleNo);
+    EXPECT_NE(info.moduleNo, 0);
+    for (int u = 0; u < 21; ++u) EXPECT_FALSE(info.unitTitle(u).isEmpty()) << "unit tile " << u;
+    EXPECT_FALSE(readTextLine(dataFile(95), 1).isEmpty()) << "bank version";
+    EXPECT_EQ(readTextLine(module_ + QStringLiteral("/fentor.txt"), 1), QStringLiteral("0"));
+}
+
+TEST_F(SampleModule, PaperIndexCountsMatchTheUnitLists) {
+    const QStringList index = paperIndex();
+    const int papers = int(val(QStringView(index[0]).left(2)));
+    const int units = unitCount();
+    EXPECT_EQ(papers, 2);
+    EXPECT_EQ(units, 3);
+    std::vector<int> counts;
+    for (int u = 0; u < units; ++u) {
+        counts.push_back(int(val(QStringView(index[1]).mid(2 * u, 2))));
+        int lines = 0;
+        for (const QString &l : readLines(dataFile(70 + u))) lines += l.trimmed().isEmpty() ? 0 : 1;
+        EXPECT_EQ(counts[u], lines) << "unit " << u;
+        EXPECT_GE(counts[u], 8);
+        EXPECT_LE(counts[u], 12);
+    }
+    for (int p = 0; p < papers; ++p) {
+        const QString codes = index.value(p + 2);
+        ASSERT_EQ(codes.size(), 160) << "paper " << p;
+        for (int k = 0; k < 40; ++k) {
+            const int code = int(val(QStringView(codes).mid(4 * k, 4)));
+            const int unit = code / 100, question = code % 100;
+            ASSERT_LT(unit, units) << "paper " << p << " code " << k;
+            EXPECT_GE(question, 1);
+            EXPECT_LE(question, counts[unit]) << "paper " << p << " code " << k;
+        }
+    }
+}
+
+TEST_F(SampleModule, EveryQuestionHasItsRecordsEndingWithTheEndRecord) {
+    const std::vector<Question> qs = questions();
+    ASSERT_FALSE(qs.empty());
+    for (int u = 0; u < unitCount(); ++u) {
+        int total = 0;
+        for (const Question &q : qs) total += q.unit == u ? int(val(QStringView(q.line).mid(4, 2))) : 0;
+        EXPECT_EQ(readLines(dataFile(20 + u)).size(), total) << "unit " << u << ": step file and step counts";
+    }
+    for (const Question &q : qs) {
+        const int count = int(val(QStringView(q.line).mid(4, 2)));
+        ASSERT_EQ(q.records.size(), count) << q.line.toStdString();
+        EXPECT_EQ(q.line.left(4), twoDigits(q.unit) + twoDigits(q.number));
+        EXPECT_FALSE(q.line.mid(6).trimmed().isEmpty());
+        for (int s = 0; s < count; ++s) {
+            const StepRecord r(q.records[s]);
+            EXPECT_GE(r.text().size(), kRecordLength);
+            EXPECT_EQ(r.isQuestionEnd(), s == count - 1) << q.line.toStdString() << " step " << s + 1;
+            EXPECT_NE(actionKind(r.ActionCode()), ActionKind::Unknown) << r.ActionCode().toStdString();
+        }
+    }
+}
+
+TEST_F(SampleModule, BankFilesEndWithTheirLastLineNotAnEmptyOne) {
+    // Reading past the end gives the last line: a code beyond a unit's list
+    // copies its last question, a step past the file its last record.
+    QStringList files{dataFile(90), dataFile(91), module_ + QStringLiteral("/sMenu.sys")};
+    for (int u = 0; u < unitCount(); ++u) files << dataFile(20 + u) << dataFile(70 + u);
+    for (const QString &f : files) {
+        const QStringList lines = readLines(f);
+        ASSERT_FALSE(lines.isEmpty()) << f.toStdString();
+        EXPECT_FALSE(lines.last().isEmpty()) << f.toStdString();
+        EXPECT_EQ(readTextLine(f, int(lines.size()) + 5), lines.last()) << f.toStdString();
+    }
+    EXPECT_EQ(readLines(module_ + QStringLiteral("/sMenu.sys")).size(), 540);
+}
+
+TEST_F(SampleModule, HasAQuestionOfEveryActionKindTheDesktopNeeds) {
+    std::set<ActionKind> kinds;
+    for (const StepRecord &r : allRecords()) kinds.insert(actionKind(r.ActionCode()));
+    for (ActionKind k : {ActionKind::LeftClick, ActionKind::DoubleClick, ActionKind::PopupStep, ActionKind::TypeEnter,
+                         ActionKind::TypeAnswer, ActionKind::ListPick, ActionKind::KeyStroke, ActionKind::AutoNext,
+                         ActionKind::DragDrop, ActionKind::PictureDrag, ActionKind::RubberBand, ActionKind::Hover,
+                         ActionKind::PathClick})
+        EXPECT_TRUE(kinds.count(k)) << actionKindName(k).toString().toStdString();
+}
+
+TEST_F(SampleModule, EveryPictureAndCursorARecordNamesExists) {
+    auto expectPicture = [](const QString &path, const std::string &what) {
+        EXPECT_FALSE(QImage(path).isNull()) << what << ": " << path.toStdString();
+    };
+    for (const Question &q : questions())
+        if (q.line.mid(6, 7) == QStringLiteral("picture"))
+            expectPicture(bank() + q.line.mid(13, 6) + QStringLiteral(".rar"), "question picture");
+    for (const StepRecord &r : allRecords()) {
+        const std::string rec = r.text().left(20).toStdString();
+        if (r.BackPicture() != QStringLiteral("888888"))
+            expectPicture(bank() + r.BackPicture() + QStringLiteral(".rar"), rec + " background");
+        for (int slot = 1; slot <= Field::kImageSlots; ++slot)
+            if (!r.imageSlotHidden(slot) && r.ImagePicture(slot) != QStringLiteral("888888"))
+                expectPicture(bank() + r.ImagePicture(slot) + QStringLiteral(".rar"), rec + " image slot");
+        if (!r.hasInputBox() && r.CursorKind() == QStringLiteral("M")) {
+            const QString cursor = module_ + QStringLiteral("/ico") + r.CursorNo() + QStringLiteral(".CUR");
+            EXPECT_NO_THROW(forms::readCursorFile(cursor)) << cursor.toStdString();
+        }
+    }
+    // The demonstration drags with ico00 when a step names a standard pointer.
+    EXPECT_NO_THROW(forms::readCursorFile(module_ + QStringLiteral("/ico00.CUR")));
+}
+
+TEST_F(SampleModule, BoxesLieOnTheScreenAndTextLinesInTheTable) {
+    const int tableLines = int(readLines(dataFile(90)).size());
+    const QString table = dataFile(90);
+    for (const StepRecord &r : allRecords()) {
+        const std::string rec = r.text().left(20).toStdString();
+        if (r.hasTargetBox()) {
+            EXPECT_GE(r.TargetX(), 0) << rec;
+            EXPECT_LE(r.TargetX() + r.TargetWidth(), 12000) << rec;
+            EXPECT_LE(r.TargetY() + r.TargetHeight(), 9000) << rec;
+        }
+        if (r.hasSourceBox()) EXPECT_LE(r.SourceX() + r.SourceWidth(), 12000) << rec;
+        if (isListPick(r.ActionCode())) {
+            ASSERT_TRUE(r.hasInputBox()) << rec << ": the list takes the input box's place";
+            const int line = int(val(QStringView(r.ActionCode()).mid(1)));
+            ASSERT_GE(line, 1);
+            ASSERT_LE(line, tableLines);
+            const QStringList items = listItems(fetchTableLine(table, line));
+            const int init = int(val(r.InitTextLine())), answer = int(val(r.AnswerLine()));
+            EXPECT_LT(answer, items.size()) << rec;
+            // The same index would complete the step inside its own build.
+            EXPECT_NE(init, answer) << rec;
+            continue;
+        }
+        for (const QString &field : {r.InitTextLine(), r.AnswerLine(), r.HintLine()}) {
+            if (isNoText(field)) continue;
+            EXPECT_GE(val(field), 1) << rec;
+            EXPECT_LE(val(field), tableLines) << rec;
+        }
+        if (isTypingCode(r.ActionCode())) {
+            ASSERT_TRUE(r.hasInputBox()) << rec;
+            EXPECT_FALSE(isNoText(r.AnswerLine())) << rec;
+        }
+        if (!r.isQuestionEnd() && r.ActionCode() != kAutoNextCode)
+            EXPECT_FALSE(isNoText(r.HintLine())) << rec << ": every step a hint for hand-holding";
+    }
+}
+
+TEST_F(SampleModule, ContextMenuCodesNameEntriesOfTheMenuFile) {
+    const QStringList menu = readLines(module_ + QStringLiteral("/sMenu.sys"));
+    ASSERT_EQ(menu.size(), 540);
+    // Block lines of rows 1..9: the row's entries (cascade rows: their submenu).
+    const int entryLine[] = {0, 3, 4, 6, 7, 9, 10, 12, 14, 15};
+    const int captionLine[] = {0, 2, 4, 5, 7, 8, 10, 11, 13, 15};
+    int popups = 0;
+    for (const StepRecord &r : allRecords()) {
+        if (actionKind(r.ActionCode()) != ActionKind::PopupStep) continue;
+        ++popups;
+        const PopupCode c = decodePopupCode(popupCodeOf(r));
+        ASSERT_GE(c.set, 1);
+        const int first = (c.set - 1) * 135 + (c.menu - 1) * 15; // lines before the block
+        EXPECT_NE(menu[first + captionLine[c.row] - 1], QStringLiteral("0")) << c.code << ": row absent";
+        const QStringList entries = menu[first + entryLine[c.row] - 1].split(u'|');
+        ASSERT_LT(c.item, entries.size()) << c.code;
+        EXPECT_NE(entries[c.item], QStringLiteral("-")) << c.code << ": a separator cannot be chosen";
+    }
+    EXPECT_GE(popups, 3);
+}
+
+TEST_F(SampleModule, RecordsTellOneExamOnPaperOneAndSomeUnitProgress) {
+    const QString ks = module_ + QStringLiteral("/ksdata/");
+    const QStringList exams = readLines(ks + QStringLiteral("288892.rar"));
+    ASSERT_GE(exams.size(), 2);
+    EXPECT_EQ(exams[0].size(), 19) << "yyyy-mm-dd hh:mm:ss";
+    const QString wrong = readTextLine(ks + QStringLiteral("182400.rar"), 1);
+    ASSERT_GT(wrong.size(), 0);
+    ASSERT_EQ(wrong.size() % 4, 0);
+    EXPECT_EQ(val(exams[1]), (40 - wrong.size() / 4) * 2.5) << "score of the uncompleted list";
+    const QString paperOne = paperIndex()[2];
+    for (qsizetype k = 0; k < wrong.size(); k += 4)
+        EXPECT_TRUE(paperOne.contains(wrong.mid(k, 4))) << wrong.mid(k, 4).toStdString();
+
+    const QStringList progress = readLines(ks + QStringLiteral("288893.rar"));
+    ASSERT_GE(progress.size(), 25);
+    bool anyDone = false;
+    for (int u = 0; u < 25; ++u) {
+        const int count = u < unitCount() ? int(val(QStringView(paperIndex()[1]).mid(2 * u, 2))) : 0;
+        EXPECT_EQ(progress[u].size(), count) << "unit " << u;
+        for (QChar c : progress[u]) EXPECT_TRUE(c == u'T' || c == u'F');
+        anyDone = anyDone || progress[u].contains(u'T');
+    }
+    EXPECT_TRUE(anyDone);
+    EXPECT_EQ(readLines(dataFile(94)).size(), 3) << "a start time line per paper, then the empty line";
+}
+
+TEST_F(SampleModule, TextFilesAreGbkWithCrLfLineEnds) {
+    QStringList files{module_ + QStringLiteral("/ver.txt"), module_ + QStringLiteral("/sMenu.sys"),
+                      module_ + QStringLiteral("/fentor.txt")};
+    for (QDirIterator it(module_ + QStringLiteral("/ksdata"), QDir::Files); it.hasNext();) files << it.next();
+    for (QDirIterator it(bank(), {QStringLiteral("2888*.rar")}, QDir::Files); it.hasNext();) files << it.next();
+    ASSERT_GE(files.size(), 17);
+    for (const QString &f : files) {
+        const QByteArray bytes = bytesOf(f);
+        ASSERT_FALSE(bytes.isEmpty()) << f.toStdString();
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << f.toStdString();
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << f.toStdString() << ": a bare LF";
+        EXPECT_EQ(toGbk(fromGbk(bytes)), bytes) << f.toStdString() << ": not GBK";
+    }
+    // Chinese text really is in there, two bytes a character.
+    EXPECT_TRUE(fromGbk(bytesOf(dataFile(70))).contains(QStringLiteral("我的电脑")));
+}
+
+TEST_F(SampleModule, SecondRunRewritesTheSameBytes) {
+    QTemporaryDir other;
+    const QString again = other.filePath(QStringLiteral("m"));
+    ASSERT_EQ(runGenerator(again), 0);
+    ASSERT_EQ(runGenerator(again), 0) << "a module folder is overwritten";
+    int compared = 0;
+    for (QDirIterator it(module_, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); ++compared) {
+        const QString path = it.next();
+        const QString twin = again + path.mid(module_.size());
+        EXPECT_EQ(bytesOf(path), bytesOf(twin)) << path.toStdString();
+    }
+    EXPECT_GT(compared, 50);
+}
+
+TEST_F(SampleModule, RefusesAFolderThatHoldsSomethingElse) {
+    QTemporaryDir other;
+    QFile keep(other.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("mine");
+    keep.close();
+    EXPECT_NE(runGenerator(other.path()), 0);
+    EXPECT_EQ(bytesOf(keep.fileName()), QByteArray("mine"));
+    EXPECT_FALSE(QFileInfo(other.filePath(QStringLiteral("ver.txt"))).exists());
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "BankPictures.h"
+
+#include "PictureIds.h"
+#include "Places.h"
+#include "Scenes.h"
+
+#include "common/RuntimeError.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace sample {
+namespace {
+
+const QSize kScreen(800, 600);
+
+Picture screen(const QString &id, std::function<void(QPainter &)> draw) { return {id, kScreen, std::move(draw)}; }
+
+} // namespace
+
+std::vector<Picture> bankPictures() {
+    using namespace scene;
+    const QString wallpaperQuestion =
+        QStringLiteral("在“显示 属性”对话框的“桌面”选项卡中，将桌面背景设置为“Autumn”，然后单击“确定”按钮。");
+    return {
+        screen(pic::kDesktop, [](QPainter &p) { desktop(p); }),
+        screen(pic::kDesktopNoticeSelected, [](QPainter &p) { desktop(p, {.selectedRow = place::kNoticeRow}); }),
+        screen(pic::kDesktopNewFolder, [](QPainter &p) { desktop(p, {.newFolder = true}); }),
+        screen(pic::kDesktopPractice, [](QPainter &p) { desktop(p, {.practice = true}); }),
+        screen(pic::kDesktopConfirmNotice,
+               [](QPainter &p) {
+                   desktop(p, {.selectedRow = place::kNoticeRow});
+                   messageBox(p, QStringLiteral("确认文件删除"), xp::Icon::RecycleBin,
+                              {QStringLiteral("确实要把“通知.txt”放入回收站吗？")});
+               }),
+        screen(pic::kDesktopNoNotice, [](QPainter &p) { desktop(p, {.notice = false}); }),
+        screen(pic::kDesktopConfirmFolder,
+               [](QPainter &p) {
+                   desktop(p, {.selectedRow = place::kDataFolderRow});
+                   messageBox(p, QStringLiteral("确认文件夹删除"), xp::Icon::RecycleBin,
+                              {QStringLiteral("确实要删除“资料”并将所有内容"), QStringLiteral("移入回收站吗？")});
+               }),
+        screen(pic::kDesktopNoFolder, [](QPainter &p) { desktop(p, {.dataFolder = false}); }),
+        screen(pic::kDesktopClockTip, [](QPainter &p) { clockTip(p); }),
+        screen(pic::kIeLoading, [](QPainter &p) { ieWindow(p, true); }),
+        screen(pic::kIeWindow, [](QPainter &p) { ieWindow(p, false); }),
+        screen(pic::kMyComputer, [](QPainter &p) { myComputer(p); }),
+        screen(pic::kControlPanel, [](QPainter &p) { controlPanel(p, false); }),
+        screen(pic::kControlPanelClassic, [](QPainter &p) { controlPanel(p, true); }),
+        screen(pic::kHelpCenter, [](QPainter &p) { helpCenter(p); }),
+        screen(pic::kPrintersHardware, [](QPainter &p) { printersHardware(p); }),
+
+        screen(pic::kDocs, [](QPainter &p) { docs(p); }),
+        screen(pic::kDocsPlanSelected, [](QPainter &p) { docs(p, {.selected = {place::kPlan}}); }),
+        screen(pic::kDocsReportSelected, [](QPainter &p) { docs(p, {.selected = {place::kReport}}); }),
+        screen(pic::kDocsRenaming, [](QPainter &p) { docs(p, {.editing = place::kReport}); }),
+        screen(pic::kDocsRenamed,
+               [](QPainter &p) {
+                   Docs d;
+                   d.entries[place::kReport].name = QStringLiteral("年度报告.doc");
+                   docs(p, d);
+               }),
+        screen(pic::kDocsConfirmBackup,
+               [](QPainter &p) {
+                   docs(p, {.selected = {place::kBackupFolder}});
+                   messageBox(p, QStringLiteral("确认文件夹删除"), xp::Icon::RecycleBin,
+                              {QStringLiteral("确实要删除“备份”并将所有内容"), QStringLiteral("移入回收站吗？")});
+               }),
+        screen(pic::kDocsNoBackup,
+               [](QPainter &p) {
+                   Docs d;
+                   d.entries.removeAt(place::kBackupFolder);
+                   docs(p, d);
+               }),
+        screen(pic::kDocsPhotoMoved,
+               [](QPainter &p) {
+                   Docs d;
+                   d.entries.removeAt(place::kPhoto);
+                   docs(p, d);
+               }),
+        screen(pic::kDocsTwoSelected, [](QPainter &p) { docs(p, {.selected = {place::kReport, place::kPlan}}); }),
+        screen(pic::kDocsNewFolder,
+               [](QPainter &p) {
+                   Docs d;
+                   d.entries << DocsEntry{xp::Icon::Folder, QStringLiteral("新建文件夹")};
+                   d.editing = place::kDocsItems;
+                   docs(p, d);
+               }),
+        screen(pic::kDocsHomework,
+               [](QPainter &p) {
+                   Docs d;
+                   d.entries << DocsEntry{xp::Icon::Folder, QStringLiteral("作业")};
+                   docs(p, d);
+               }),
+        screen(pic::kSearch, [](QPainter &p) { docs(p, {.pane = Pane::Search}); }),
+        screen(pic::kSearchResults, [](QPainter &p) { searchResults(p); }),
+        screen(pic::kDocsProperties, [](QPainter &p) { fileSheet(p, false); }),
+        screen(pic::kDocsReadOnly, [](QPainter &p) { fileSheet(p, true); }),
+        screen(pic::kDocsViewMenu, [](QPainter &p) { docs(p, {.viewMenu = true}); }),
+        screen(pic::kDocsDetails, [](QPainter &p) { docs(p, {.details = true}); }),
+        screen(pic::kDocsAllSelected,
+               [](QPainter &p) {
+                   Docs d;
+                   for (int i = 0; i < d.entries.size(); ++i) d.selected << i;
+                   docs(p, d);
+               }),
+
+        screen(pic::kDisplayDesktopTab, [](QPainter &p) { displaySheet(p, 1); }),
+        screen(pic::kDisplaySaverTab, [](QPainter &p) { displaySheet(p, 2); }),
+        screen(pic::kMouseSheet, [](QPainter &p) { mouseSheet(p); }),
+        screen(pic::kDateTime, [](QPainter &p) { dateTimeSheet(p); }),
+        screen(pic::kTaskbarSheet, [](QPainter &p) { taskbarSheet(p, false); }),
+        screen(pic::kTaskbarAutoHide, [](QPainter &p) { taskbarSheet(p, true); }),
+
+        {pic::kQuestionWallpaper, QSize(400, 64),
+         [wallpaperQuestion](QPainter &p) { questionPicture(p, QSize(400, 64), wallpaperQuestion); }},
+        {pic::kSliderThumb, place::kSliderThumb.size(), [](QPainter &p) { sliderThumb(p); }},
+    };
+}
+
+void writePictures(const QString &dir, const std::vector<Picture> &pictures) {
+    for (const Picture &b : pictures) {
+        QImage image(b.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            b.draw(p);
+        }
+        const QString path = dir + b.name + QStringLiteral(".rar");
+        if (!image.save(path, "PNG"))
+            throw ket::RuntimeError(ket::RuntimeError::kPermission, QStringLiteral("Cannot write %1").arg(path));
+    }
+}
+
+} // namespace sample

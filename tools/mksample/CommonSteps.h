@@ -1,0 +1,13 @@
+#pragma once
+#include "Places.h"
+#include "SampleTypes.h"
+
+// Steps that many questions end with.
+namespace sample {
+
+// A click on a property sheet's OK button; the background stays.
+Step clickOk(const place::Sheet &sheet, const QString &back = QStringLiteral("888888"));
+// A click on "是" of the message box drawn on `back`.
+Step clickYes(const QString &back);
+
+} // namespace sample

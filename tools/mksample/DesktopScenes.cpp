@@ -1,0 +1,57 @@
+#include "Places.h"
+#include "Scenes.h"
+
+namespace sample::scene {
+namespace {
+
+using xp::Icon;
+
+struct StandardIcon {
+    int spot;
+    Icon kind;
+    const char16_t *name;
+};
+// The five icons the program's desktop layout has hot spots for.
+constexpr StandardIcon kStandardIcons[] = {
+    {place::kDocumentsIcon, Icon::Documents, u"我的文档"},
+    {place::kComputerIcon, Icon::Computer, u"我的电脑"},
+    {place::kNetworkIcon, Icon::Network, u"网上邻居"},
+    {place::kRecycleBinIcon, Icon::RecycleBin, u"回收站"},
+    {place::kIeIcon, Icon::Ie, u"Internet Explorer"},
+};
+
+} // namespace
+
+void desktop(QPainter &p, const Desk &d) {
+    xp::wallpaper(p);
+    for (const StandardIcon &i : kStandardIcons)
+        xp::desktopIcon(p, place::spot(i.spot), i.kind, QString::fromUtf16(i.name));
+    auto own = [&](int row, Icon kind, const QString &name) {
+        xp::desktopIcon(p, place::userIcon(row), kind, name, d.selectedRow == row);
+    };
+    if (d.dataFolder) own(place::kDataFolderRow, Icon::Folder, QStringLiteral("资料"));
+    if (d.notice) own(place::kNoticeRow, Icon::TextFile, QStringLiteral("通知.txt"));
+    if (d.practice) own(place::kNewFolderRow, Icon::Folder, QStringLiteral("练习"));
+    if (d.newFolder) {
+        const QRect cell = place::userIcon(place::kNewFolderRow);
+        xp::desktopIcon(p, cell, Icon::Folder, QString(), true);
+        xp::textBox(p, place::nameBox(cell), QStringLiteral("新建文件夹"), true);
+    }
+    xp::taskbar(p, place::kTaskbar, place::startButton(), place::kClock, d.taskButton);
+}
+
+void clockTip(QPainter &p) {
+    desktop(p);
+    xp::tooltip(p, place::kClockTip, QStringLiteral("2024年6月1日 星期六"));
+}
+
+void messageBox(QPainter &p, const QString &title, Icon kind, const QStringList &lines) {
+    const QRect client = xp::dialog(p, place::kMessageBox, title);
+    xp::icon(p, QRect(client.left() + 14, client.top() + 16, 32, 32), kind);
+    for (int i = 0; i < lines.size(); ++i)
+        xp::label(p, QRect(client.left() + 60, client.top() + 14 + 20 * i, client.width() - 70, 20), lines[i]);
+    xp::button(p, place::kMessageYes, QStringLiteral("是(Y)"), true);
+    xp::button(p, place::kMessageNo, QStringLiteral("否(N)"));
+}
+
+} // namespace sample::scene

@@ -1,0 +1,7 @@
+#include "InterfacePictures.h"
+
+namespace sample {
+
+std::vector<Picture> interfacePictures() { return {}; }
+
+} // namespace sample

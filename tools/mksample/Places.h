@@ -1,0 +1,103 @@
+#pragma once
+#include "SampleTypes.h"
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// Where things stand on the sample's pictures, in pixels of the 800 x 600
+// desktop.  The pictures are drawn at these places and the step records aim
+// at the same ones, so a target box always lies over what it names.  Places
+// the program itself lays out (desktop icons, toolbar buttons, Start button)
+// come from its panel layout tables.
+namespace sample::place {
+
+// A pixel rectangle as a record's box (design twips, 15 a pixel).
+Box box(const QRect &px, QChar branch = u'0');
+int twips(int px);
+
+// A hot spot of the program's panel layout (LblZHU 11-25, 61-102) on the
+// window: desktop icons, toolbar buttons, My Computer items.
+QRect spot(int n);
+
+// Desktop.
+QRect userIcon(int row);               // the right-hand column of the questions' own icons
+enum DesktopRow { kDataFolderRow, kNoticeRow, kNewFolderRow };
+// The desktop icons of the program's layout: LblZHU 61-65.
+enum DesktopSpot { kDocumentsIcon = 61, kComputerIcon, kNetworkIcon, kRecycleBinIcon, kIeIcon };
+QRect startButton();
+inline constexpr QRect kTaskbar{0, 568, 800, 32};
+inline constexpr QRect kTaskbarBlank{300, 572, 300, 26};
+inline constexpr QRect kClock{712, 568, 88, 32};
+inline constexpr QRect kClockTip{620, 544, 170, 20};
+inline constexpr QRect kDesktopBlank{200, 120, 420, 330};
+
+// A maximised Explorer-style window above the taskbar.
+inline constexpr QRect kWindow{0, 0, 800, 568};
+inline constexpr QRect kMenuBar{0, 27, 800, 22};
+inline constexpr QRect kToolbar{0, 49, 800, 38};
+inline constexpr QRect kAddressBar{0, 87, 800, 24};
+inline constexpr QRect kTaskPane{0, 111, 205, 457};
+inline constexpr QRect kContent{205, 111, 595, 457};
+QRect menuTitle(int i);                // 0-based title of the menu bar
+QRect taskLink(int row);               // rows of the task pane's first box
+
+// Icons of a folder shown in icon view, in reading order.
+QRect folderItem(int i);
+// What "My Documents" holds, in that order; a new folder comes after them.
+enum DocsItem { kPicturesFolder, kMusicFolder, kWorkFolder, kBackupFolder, kScores, kReport, kPlan, kPhoto, kDocsItems };
+// The "View" drop-down under the third menu title, its rows.
+QRect viewMenu();
+QRect viewMenuRow(int row);
+QStringList viewMenuRows();
+// Details view: the rows of the file list.
+QRect detailsRow(int i);
+
+// Search companion in the task pane.
+inline constexpr QRect kSearchName{16, 230, 172, 21};
+inline constexpr QRect kSearchButton{112, 330, 75, 23};
+
+// Control Panel: the category view's tiles, the classic view's icons.
+QRect categoryTile(int i);
+QRect classicIcon(int i);
+inline constexpr QRect kMouseLink{250, 360, 140, 22};
+
+// Message box in the middle of the screen.
+inline constexpr QRect kMessageBox{240, 215, 320, 135};
+inline constexpr QRect kMessageYes{318, 310, 75, 23};
+inline constexpr QRect kMessageNo{406, 310, 75, 23};
+
+// Property sheets: frame, tab strip and the three buttons at the foot.
+struct Sheet {
+    QRect frame;
+    QStringList tabs;
+    QRect ok() const;
+    QRect cancel() const;
+    QRect apply() const;
+    QRect tab(int i) const;
+    QRect page() const;
+};
+Sheet displaySheet();
+Sheet mouseSheet();
+Sheet dateTimeSheet();
+Sheet taskbarSheet();
+Sheet fileSheet();
+
+// Controls on those sheets.
+inline constexpr QRect kWallpaperList{214, 318, 190, 120};
+inline constexpr QRect kSaverCombo{214, 352, 190, 21};
+inline constexpr QRect kSaverList{214, 352, 190, 118};
+inline constexpr QRect kSaverWait{468, 382, 36, 21};
+inline constexpr QRect kSliderTrack{300, 300, 190, 4};
+inline constexpr QRect kSliderThumb{330, 292, 11, 21}; // where the thumb picture sits
+inline constexpr QRect kMonthCombo{222, 176, 92, 21};
+inline constexpr QRect kMonthList{222, 176, 92, 190};
+inline constexpr QRect kAutoHideBox{240, 314, 13, 13};
+inline constexpr QRect kReadOnlyBox{320, 398, 13, 13};
+// A check box together with its caption, where the examinee clicks it.
+QRect withCaption(const QRect &checkBox);
+
+// The name under an icon (desktop or folder), where a new name is typed.
+QRect nameBox(const QRect &icon);
+
+} // namespace sample::place

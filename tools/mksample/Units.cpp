@@ -1,0 +1,7 @@
+#include "Units.h"
+
+namespace sample {
+
+std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit()}; }
+
+} // namespace sample
