@@ -23,8 +23,7 @@ QString CommandButton::Caption() const { return static_cast<QPushButton *>(widge
 void CommandButton::setCaption(const QString &c) { static_cast<QPushButton *>(widget())->setText(c); }
 
 void CommandButton::setStyle(int s) {
-    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("Style"));
-    style_ = s;
+    style_ = checked(s, 0, 1, "Style");
     coloursChanged();
 }
 

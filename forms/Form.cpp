@@ -57,35 +57,25 @@ void Form::setBackColor(OleColor c) {
 }
 
 void Form::setBorderStyle(int style) {
-    if (style < vbBSNone || style > vbSizableToolWindow) invalidPropertyValue(QStringLiteral("BorderStyle"));
-    borderStyle_ = style;
+    borderStyle_ = checked(style, vbBSNone, vbSizableToolWindow, "BorderStyle");
     if (shownOnce_) applyFlags();
 }
 
-void Form::setControlBox(bool on) {
-    controlBox_ = on;
+// What kind of window it is shows after the next show, or at once when shown.
+void Form::changeKind(bool &field, bool on) {
+    field = on;
     if (shownOnce_) applyFlags();
 }
 
-void Form::setMinButton(bool on) {
-    minButton_ = on;
-    if (shownOnce_) applyFlags();
-}
+void Form::setControlBox(bool on) { changeKind(controlBox_, on); }
 
-void Form::setMaxButton(bool on) {
-    maxButton_ = on;
-    if (shownOnce_) applyFlags();
-}
+void Form::setMinButton(bool on) { changeKind(minButton_, on); }
 
-void Form::setShowInTaskbar(bool on) {
-    showInTaskbar_ = on;
-    if (shownOnce_) applyFlags();
-}
+void Form::setMaxButton(bool on) { changeKind(maxButton_, on); }
 
-void Form::setTopMost(bool on) {
-    topMost_ = on;
-    if (shownOnce_) applyFlags();
-}
+void Form::setShowInTaskbar(bool on) { changeKind(showInTaskbar_, on); }
+
+void Form::setTopMost(bool on) { changeKind(topMost_, on); }
 
 void Form::applyFlags() {
     if (!widget_) return;
@@ -167,8 +157,7 @@ void Form::Move(double left, double top, double width, double height) {
 }
 
 void Form::setWindowState(int state) {
-    if (state < vbNormal || state > vbMaximized) invalidPropertyValue(QStringLiteral("WindowState"));
-    state_ = state;
+    state_ = checked(state, vbNormal, vbMaximized, "WindowState");
     if (widget_ && widget_->isVisible()) applyPlace();
 }
 
@@ -238,6 +227,7 @@ void Form::setVisible(bool on) {
 
 void Form::showWindow(bool activate) {
     if (!widget_ || unloaded_) return;
+    load();  // showing loads a window that was never loaded
     if (!shownOnce_) {
         shownOnce_ = true;
         if ((StartUpPosition == vbStartUpScreen || StartUpPosition == vbStartUpOwner) && !placedByCode_) {

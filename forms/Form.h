@@ -130,6 +130,7 @@ protected:
 private:
     friend class FormWidget;
     void applyFlags();
+    void changeKind(bool &field, bool on);
     void applyPlace();
     void showWindow(bool activate);
     void widgetMoved();

@@ -31,8 +31,7 @@ void Frame::setCaption(const QString &c) {
 }
 
 void Frame::setBorderStyle(int s) {
-    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("BorderStyle"));
-    borderStyle_ = s;
+    borderStyle_ = checked(s, 0, 1, "BorderStyle");
     if (widget()) widget()->update();
 }
 

@@ -95,4 +95,9 @@ void invalidPropertyValue(const QString &what) {
                                    : QStringLiteral("Invalid property value: %1").arg(what));
 }
 
+int checked(int v, int lo, int hi, const char *property) {
+    if (v < lo || v > hi) invalidPropertyValue(QString::fromLatin1(property));
+    return v;
+}
+
 } // namespace forms

@@ -40,5 +40,7 @@ QString runtimeErrorText(const ket::RuntimeError &e);
 [[noreturn]] void raiseError(int code, const QString &message);
 [[noreturn]] void subscriptOutOfRange(const QString &what = {});
 [[noreturn]] void invalidPropertyValue(const QString &what = {});
+// A property value from lo to hi, else error 380 naming the property.
+int checked(int v, int lo, int hi, const char *property);
 
 } // namespace forms

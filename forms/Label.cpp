@@ -53,20 +53,17 @@ void Label::setWordWrap(bool on) {
 }
 
 void Label::setAlignment(int a) {
-    if (a < vbLeftJustify || a > vbCenter) invalidPropertyValue(QStringLiteral("Alignment"));
-    alignment_ = a;
+    alignment_ = checked(a, vbLeftJustify, vbCenter, "Alignment");
     changed();
 }
 
 void Label::setBorderStyle(int s) {
-    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("BorderStyle"));
-    borderStyle_ = s;
+    borderStyle_ = checked(s, 0, 1, "BorderStyle");
     changed();
 }
 
 void Label::setBackStyle(int s) {
-    if (s < vbTransparent || s > vbOpaque) invalidPropertyValue(QStringLiteral("BackStyle"));
-    backStyle_ = s;
+    backStyle_ = checked(s, vbTransparent, vbOpaque, "BackStyle");
     changed();
 }
 

@@ -38,8 +38,7 @@ void PictureBox::setAutoSize(bool on) {
 }
 
 void PictureBox::setBorderStyle(int s) {
-    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("BorderStyle"));
-    borderStyle_ = s;
+    borderStyle_ = checked(s, 0, 1, "BorderStyle");
     fit();
     relayoutChildren();
 }

@@ -35,8 +35,7 @@ void Outline::setBorderWidth(int pixels) {
 }
 
 void Outline::setBorderStyle(int s) {
-    if (s < vbBSTransparent || s > vbBSInsideSolid) invalidPropertyValue(QStringLiteral("BorderStyle"));
-    borderStyle_ = s;
+    borderStyle_ = checked(s, vbBSTransparent, vbBSInsideSolid, "BorderStyle");
     outlineChanged();
 }
 
@@ -83,14 +82,12 @@ void Shape::outlineChanged() {
 }
 
 void Shape::setShape(int shape) {
-    if (shape < vbShapeRectangle || shape > vbShapeRoundedSquare) invalidPropertyValue(QStringLiteral("Shape"));
-    shape_ = shape;
+    shape_ = checked(shape, vbShapeRectangle, vbShapeRoundedSquare, "Shape");
     outlineChanged();
 }
 
 void Shape::setFillStyle(int s) {
-    if (s < 0 || s > 7) invalidPropertyValue(QStringLiteral("FillStyle"));
-    fillStyle_ = s;
+    fillStyle_ = checked(s, 0, 7, "FillStyle");
     outlineChanged();
 }
 
@@ -100,8 +97,7 @@ void Shape::setFillColor(OleColor c) {
 }
 
 void Shape::setBackStyle(int s) {
-    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("BackStyle"));
-    backStyle_ = s;
+    backStyle_ = checked(s, 0, 1, "BackStyle");
     outlineChanged();
 }
 

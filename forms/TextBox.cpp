@@ -111,8 +111,7 @@ void TextBox::setPasswordChar(const QString &c) {
 }
 
 void TextBox::setAlignment(int a) {
-    if (a < 0 || a > 2) invalidPropertyValue(QStringLiteral("Alignment"));
-    alignment_ = a;
+    alignment_ = checked(a, 0, 2, "Alignment");
     editor_->setAlignment(kAlign[a]);
 }
 
@@ -127,14 +126,12 @@ void TextBox::setMaxLength(int n) {
 }
 
 void TextBox::setBorderStyle(int s) {
-    if (s < 0 || s > 1) invalidPropertyValue(QStringLiteral("BorderStyle"));
-    borderStyle_ = s;
+    borderStyle_ = checked(s, 0, 1, "BorderStyle");
     editor_->setBorder(s == 1);
 }
 
 void TextBox::setScrollBars(int s) {
-    if (s < 0 || s > 3) invalidPropertyValue(QStringLiteral("ScrollBars"));
-    scrollBars_ = s;
+    scrollBars_ = checked(s, 0, 3, "ScrollBars");
     if (!multiLine_) return;
     auto *w = static_cast<PlainEditor *>(editor_);
     w->setHorizontalScrollBarPolicy(s & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -16,7 +16,7 @@ bool FakeShell::openUrl(const QString &address) {
     return succeed;
 }
 
-bool FakeShell::startProgram(const QString &path, const QString &) {
+bool FakeShell::startProgram(const QString &path) {
     programsStarted.push_back(path);
     return succeed;
 }

@@ -51,7 +51,7 @@ public:
 
     bool openFolder(const QString &path) override;
     bool openUrl(const QString &address) override;
-    bool startProgram(const QString &path, const QString &workingFolder) override;
+    bool startProgram(const QString &path) override;
     void createShortcut(const QString &linkPath, const QString &target, const QString &arguments,
                         const QString &workingFolder) override;
 };

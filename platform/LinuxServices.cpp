@@ -101,11 +101,10 @@ QString quoteArgument(const QString &arg) {
 }
 } // namespace
 
-bool LinuxShell::startProgram(const QString &path, const QString &workingFolder) {
+bool LinuxShell::startProgram(const QString &path) {
     const QFileInfo program(nativeProgram(path));
     if (!program.isFile() || !program.isExecutable()) return false;
-    const QString folder = workingFolder.isEmpty() ? program.absolutePath() : workingFolder;
-    return QProcess::startDetached(program.absoluteFilePath(), {}, folder);
+    return QProcess::startDetached(program.absoluteFilePath(), {}, program.absolutePath());
 }
 
 QString desktopEntry(const QString &name, const QString &target, const QString &arguments, const QString &workingFolder) {

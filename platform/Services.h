@@ -49,9 +49,9 @@ public:
     // Opens a web (http, https) or mail address in its program; other kinds
     // of address are refused.
     virtual bool openUrl(const QString &address) = 0;
-    // Starts a program without arguments and without waiting; no shell is
-    // involved.  "x.exe" that does not exist starts "x".
-    virtual bool startProgram(const QString &path, const QString &workingFolder = {}) = 0;
+    // Starts a program without arguments and without waiting, in its own
+    // folder; no shell is involved.  "x.exe" that does not exist starts "x".
+    virtual bool startProgram(const QString &path) = 0;
     // A desktop launcher for `target` (a ".lnk" name becomes ".desktop").
     // Throws RuntimeError when it cannot be written.
     virtual void createShortcut(const QString &linkPath, const QString &target, const QString &arguments,

@@ -1,4 +1,6 @@
 #include "forms/ControlArray.h"
+#include "forms/CursorFile.h"
+#include "forms/Pointers.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
@@ -154,6 +156,26 @@ TEST(Menus, ArrayItemsStayTogetherAndPopupClicksRun) {
     });
     f.PopupMenu(f.wm100);
     EXPECT_EQ(chosen, "b2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Pointers, CustomPointerFromACursorFileKeepsItsHotSpot) {
+    TestRig rig;
+    FrmDesk f;
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    const QByteArray bytes = encodeCursorFile(img, 7, 3);
+    const auto cur = decodeCursorFile(bytes);
+    ASSERT_TRUE(cur);
+    f.Label1.setMouseIcon(Picture(cur->image, cur->hotSpot));
+    f.Label1.setMousePointer(vbCustom);
+    EXPECT_EQ(f.Label1.widget()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(f.Label1.widget()->cursor().hotSpot(), QPoint(7, 3));
+    f.Label1.setMousePointer(vbDefault);
+    EXPECT_FALSE(f.Label1.widget()->testAttribute(Qt::WA_SetCursor));
 }
 
 } // namespace

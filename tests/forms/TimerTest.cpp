@@ -99,3 +99,39 @@ TEST(MessageBoxes, EmptyTitleIsTheApplicationTitleAndNoScriptGivesTheDefault) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's own modal loop on real timers: Show(vbModal) returns when
+// the window hides, and the timers of other windows tick meanwhile.
+struct FrmAbout : Form {
+    Timer Timer1{this, 30, true};
+    FrmAbout() {
+        Timer1.Tick = [this] { Hide(); };
+    }
+};
+
+struct FrmCover : Form {
+    Timer Timer1{this, 5, true};
+    int ticks = 0;
+    FrmCover() {
+        Timer1.Tick = [this] { ++ticks; };
+    }
+};
+
+TEST(ModalWindows, ProductionLoopReturnsWhenHiddenWithTimersRunning) {
+    TestRig rig;
+    setScheduler(nullptr);
+    DialogService *scripted = setDialogs(nullptr);
+    {
+        FrmCover cover;
+        FrmAbout about;
+        about.Show(vbModal);
+        EXPECT_FALSE(about.Visible());
+        EXPECT_GE(cover.ticks, 2);
+    }
+    setDialogs(scripted);
+    setScheduler(&rig.clock);
+}
+
+} // namespace
