@@ -6,6 +6,8 @@
 #include "common/Numbers.h"
 #include "common/TextFile.h"
 #include "forms/CursorFile.h"
+#include "frontend/ExerciseBuilder.h"
+#include "frontend/ModData.h"
 #include "scene/ActionCode.h"
 #include "scene/PopupCode.h"
 #include "scene/StepRecord.h"
@@ -179,6 +181,31 @@ TEST_F(SampleModule, HasAQuestionOfEveryActionKindTheDesktopNeeds) {
                          ActionKind::DragDrop, ActionKind::PictureDrag, ActionKind::RubberBand, ActionKind::Hover,
                          ActionKind::PathClick})
         EXPECT_TRUE(kinds.count(k)) << actionKindName(k).toString().toStdString();
+}
+
+TEST_F(SampleModule, PapersAndTheReviewBuildIntoWholeQuestions) {
+    // What the program's own builder copies out of the bank: every question
+    // it copies has its own records, closed by the end record.
+    ModData.BankPath = bank();
+    ModData.FileExt = QStringLiteral(".rar");
+    const QString wrong = readTextLine(module_ + QStringLiteral("/ksdata/182400.rar"), 1);
+    struct Build { QString codes; int count; } builds[] = {
+        {paperIndex()[2], 40}, {paperIndex()[3], 40}, {wrong, int(wrong.size() / 4)}};
+    for (const Build &b : builds) {
+        ExerciseCopy copy;
+        copy.copy(b.codes, b.count);
+        const QStringList list = fromGbk(copy.questions()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList steps = fromGbk(copy.steps()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(list.size(), b.count) << b.codes.toStdString();
+        int next = 0;
+        for (const QString &line : list) {
+            const int count = int(val(QStringView(line).mid(4, 2)));
+            for (int s = 0; s < count; ++s)
+                EXPECT_EQ(StepRecord(steps.value(next + s)).isQuestionEnd(), s == count - 1) << line.toStdString();
+            next += count;
+        }
+        EXPECT_EQ(next, steps.size());
+    }
 }
 
 TEST_F(SampleModule, EveryPictureAndCursorARecordNamesExists) {
