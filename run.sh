@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 scripts/build.sh
-build/mksample build/sample
+# The sample is written once, so the examinee's records in it survive restarts.
+[ -f build/sample/ver.txt ] || build/mksample build/sample
 export KETRANO_HOME="${KETRANO_HOME:-$PWD/build/sample}"
 exec build/Ketrano
