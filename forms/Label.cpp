@@ -22,7 +22,13 @@ void Label::paint(QPainter &p) {
     if (b) qDrawShadeRect(&p, w->rect(), w->palette(), true, b);
     if (caption_.isEmpty()) return;
     p.setPen(w->isEnabled() ? toQColor(fore_) : w->palette().color(QPalette::Disabled, QPalette::WindowText));
-    p.drawText(w->rect().adjusted(b, b, -b, -b), textFlags(), caption_);
+    p.drawText(w->rect().adjusted(b, b, -b, -b), textFlags(), shownText());
+}
+
+QString Label::shownText() const {
+    QString t = caption_;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));  // captions break lines with CR LF
+    return t;
 }
 
 int Label::textFlags() const {
@@ -79,7 +85,7 @@ void Label::fit() {
     // Without WordWrap the caption keeps to its own lines; with it the width stays.
     const int room = wordWrap_ ? std::max(1, widget()->width() - b) : 1 << 20;
     const int flags = textFlags() & ~(wordWrap_ ? 0 : Qt::TextWordWrap);
-    QSize text = fm.boundingRect(QRect(0, 0, room, 1 << 20), flags, caption_.isEmpty() ? QStringLiteral(" ") : caption_).size();
+    QSize text = fm.boundingRect(QRect(0, 0, room, 1 << 20), flags, caption_.isEmpty() ? QStringLiteral(" ") : shownText()).size();
     if (caption_.isEmpty()) text.setWidth(0);
     if (wordWrap_) text.setWidth(widget()->width() - b);
     setPixelSize(text + QSize(b, b));

@@ -43,6 +43,7 @@ protected:
 
 private:
     void paint(QPainter &p);
+    QString shownText() const;
     void fit();
     void changed();
 

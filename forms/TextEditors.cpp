@@ -72,14 +72,26 @@ void LineEditor::mouseReleaseEvent(QMouseEvent *e) {
 }
 
 void LineEditor::contextMenuEvent(QContextMenuEvent *e) {
-    QMenu *menu = createStandardContextMenu();
-    // The menu's Paste comes through KeyPress as well.
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(paste, &QAction::triggered, [this] { box_->typeText(QApplication::clipboard()->text()); });
-    }
-    menu->exec(e->globalPos());
-    delete menu;
+    // Our own menu, as on the Chinese system, so that its Paste goes through
+    // KeyPress like every other way in.
+    QMenu menu;
+    const bool editable = !isReadOnly();
+    const bool shown = echoMode() == QLineEdit::Normal;
+    auto add = [&](const char *caption, bool enabled, std::function<void()> act) {
+        QAction *a = menu.addAction(QString::fromUtf8(caption));
+        a->setEnabled(enabled);
+        QObject::connect(a, &QAction::triggered, std::move(act));
+    };
+    add("撤消(&U)", editable && isUndoAvailable(), [this] { undo(); });
+    menu.addSeparator();
+    add("剪切(&T)", editable && shown && hasSelectedText(), [this] { cut(); });
+    add("复制(&C)", shown && hasSelectedText(), [this] { copy(); });
+    add("粘贴(&P)", editable && !QApplication::clipboard()->text().isEmpty(),
+        [this] { box_->typeText(QApplication::clipboard()->text()); });
+    add("删除(&D)", editable && hasSelectedText(), [this] { del(); });
+    menu.addSeparator();
+    add("全选(&A)", !QLineEdit::text().isEmpty(), [this] { selectAll(); });
+    menu.exec(e->globalPos());
 }
 
 // --- multi-line ------------------------------------------------------------
