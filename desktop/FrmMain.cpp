@@ -1,0 +1,189 @@
+#include "desktop/FrmMain.h"
+
+#include "layout/HotSpots.h"
+#include "platform/Services.h"
+#include "scene/CurrentStep.h"
+#include "scene/PictureNames.h"
+#include "scene/QuestionEnd.h"
+#include "scene/QuestionPanel.h"
+#include "scene/SceneDesign.h"
+#include "scene/SceneBuild.h"
+#include "scene/SceneSections.h"
+#include "scene/SceneStatements.h"
+#include "scene/StepNavigation.h"
+
+#include "common/Numbers.h"
+
+forms::FormRef<FrmMain> FrmMain_;
+
+using ket::scene::currentStep;
+using ket::scene::scaledX;
+using ket::scene::scaledY;
+using forms::skip;
+
+namespace {
+using namespace ket::scene;
+constexpr double kHighlightParkTop = -90;    // design twips, above the panel
+constexpr int kMaximisedUpTo = 650;          // screen pixels high
+constexpr double kDesktopWidth = 12000;      // design twips: 800 x 600 pixels
+constexpr double kDesktopHeight = 9000;
+constexpr int kAutoNext = 8888;
+constexpr int kMenuItemsAdded = 10;
+const QString kSuccessFont = QStringLiteral("华文行楷");
+
+void transparentSpot(forms::Label &l) { l.setBackStyle(forms::vbTransparent); }
+
+void redFrame(forms::Shape &s) {
+    s.setBorderColor(kRed);
+    s.setBorderWidth(kFrameWidth);
+}
+
+void bareContainer(forms::PictureBox &p) {
+    p.setBorderStyle(0);
+    p.setAutoSize(true);
+}
+} // namespace
+
+FrmMain::FrmMain() {
+    designSceneSet(*this);
+    // Panels: picture boxes without border that size themselves.
+    for (forms::PictureBox *p : {&PicMenu, &PicTool, &PicHui, &PicCtrl, &PicTable, &PicStart, &PicMyPc, &Pic1J, &Pic2J,
+                                 &Pic3J})
+        bareContainer(*p);
+    PicStart.setVisible(false);
+    PicMyPc.setVisible(false);
+    Pic3J.setVisible(false);
+
+    // Every hot spot lies in the panel that shows its part of the desktop.
+    const auto panelOf = [this](ket::layout::Panel panel) -> forms::Container * {
+        using ket::layout::Panel;
+        switch (panel) {
+        case Panel::PicMenu: return &PicMenu;
+        case Panel::PicTool: return &PicTool;
+        case Panel::PicHui: return &PicHui;
+        case Panel::PicCtrl: return &PicCtrl;
+        case Panel::PicTable: return &PicTable;
+        case Panel::PicStart: return &PicStart;
+        case Panel::PicMyPc: return &PicMyPc;
+        case Panel::None: break;
+        }
+        return this;
+    };
+    for (int n = 1; n <= 102; ++n) {
+        forms::Label &spot = LblZHU[n];
+        spot.setContainer(panelOf(ket::layout::panelOfSpot(n)));
+        transparentSpot(spot);
+    }
+    for (int n = 1; n <= 44; ++n) {
+        transparentSpot(Lbl1J[n]);
+        transparentSpot(Lbl2J[n]);
+    }
+    for (int n = 1; n <= 9; ++n) transparentSpot(Lbl3J[n]);
+    for (forms::Label *l : {&LblMove, &StartMenu}) transparentSpot(*l);
+    StartMenu.Move(0, 0, 1455, 495);
+    ImgElse.Move(0, 0, 1575, 975);
+    ImgHui.Move(0, 0, 1830, 15);
+    ImgHui2.Move(0, 0, 1830, 15);
+    ImgCtrl.setBorderColor(kWhite);
+
+    LblSuccess.setCaption(kSuccessCaption.toString());
+    LblSuccess.setBackStyle(forms::vbTransparent);
+    LblSuccess.setForeColor(kRed);
+    LblSuccess.setFontName(kSuccessFont);
+    LblSuccess.setAutoSize(true);
+    Text3.setBorderStyle(0);
+
+    for (forms::Shape *s : {&ShapeMenu, &ShapeTool, &ShapeHui, &ShapeCtrl, &ShapeTable, &ShapeStart, &ShapeMyPc})
+        redFrame(*s);
+    wm100.setVisible(false);
+
+    Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer3.Tick = [this] { Timer3_Timer(); };
+}
+
+void FrmMain::Form_Load() {
+    const forms::ScreenInfo &screen = forms::screen();
+    setWindowState(forms::vbMaximized);
+    Move(0, 0);
+    if (screen.Height / 15 > kMaximisedUpTo * ModData.ScaleY) {
+        setWindowState(forms::vbNormal);
+        const double width = kDesktopWidth * ModData.ScaleX;
+        const double height = kDesktopHeight * ModData.ScaleY;
+        Move((screen.Width - width) / 2, (screen.Height - height) / 2, width, height);
+    }
+    ket::scene::questionPanel().dock();
+    LHelp.setFontSize(11 * ModData.ScaleX);
+    LstLA.setFontSize(9 * ModData.ScaleX);
+    LblXXK[0].setFontSize(9 * ModData.ScaleX);
+    Label1.setCaption(QString());
+    ImgLogo.Move(scaledX(10170), scaledY(8130), scaledX(1740), scaledY(345));
+    for (int i = 1; i <= kMenuItemsAdded; ++i)
+        for (auto *items : {&sTovkInde1, &sTovkInde2, &sTovkInde3, &sTovkInde4, &sTovkSub1, &sTovkSub2, &sTovkSub3,
+                            &sTovkSub4, &sTovkSub5})
+            items->Load(i);
+    ExamDataPath = platform::services().program->folder() + QStringLiteral("/examdata/");
+    LblMove.Move(scaledX(1440), 0, scaledX(9495), scaledY(375));
+    LblSuccess.setFontSize(72 * ModData.ScaleX);
+    LblSuccess.Move(scaledX(2640), scaledY(3840));
+    LblSuccess.setVisible(false);
+    ToolCSH();
+}
+
+void FrmMain::setData() { ket::scene::buildScene(*this); }
+
+void FrmMain::GoStep(const QString &cStep) { ket::scene::goStep(*this, cStep); }
+
+void FrmMain::DoubleXXK() { ket::scene::layOutTabHeaders(*this); }
+
+// No error trap: a failure here reaches the handler that completed the step.
+void FrmMain::doNext() {
+    frmCsh();
+    ZhuCode = QStringLiteral("00");
+    Idx1J = 0;
+    if (currentStep().isQuestionEnd()) {
+        ket::scene::markCompleted(ModData);
+    } else {
+        ModData.StepNo = ket::toInt16(ModData.StepNo + 1.0);
+        setData();
+    }
+    ket::scene::raisePanelAndDesktop(*this);
+}
+
+void FrmMain::frmCsh() {
+    using ket::scene::clearPicture;
+    if (!ket::scene::keepsFirstLevelOpen(ZhuCode)) {
+        skip([&] { Pic1J.setVisible(false); });
+        ZhuCode = QStringLiteral("00");
+    }
+    skip([&] { Pic2J.setVisible(false); });
+    skip([&] { Pic3J.setVisible(false); });
+    skip([&] { clearPicture(ImgMenu); });
+    skip([&] { clearPicture(ImgTool); });
+    skip([&] { clearPicture(ImgTable); });
+    const double parked = scaledY(kHighlightParkTop);
+    skip([&] { ImgHui.setTop(parked); });
+    skip([&] { ImgHui2.setTop(parked); });
+    skip([&] { ImgCtrl.setY1(parked); });
+    skip([&] { ImgCtrl.setY2(parked); });
+    skip([&] { clearPicture(ImgStart); });
+    skip([&] { clearPicture(ImgMyPc); });
+    skip([&] { clearPicture(ImgElse); });
+    skip([&] { PicStart.setVisible(false); });
+    // The selected drive of a My Computer step stays marked.
+    const int drive = ket::scene::drivePlace(currentStep().ObjectVariant());
+    if (currentStep().ObjectType() != u"P" || drive == 0) return;
+    skip([&] { ImgMyPc.Move(LblZHU[94 + drive].Left(), LblZHU[94 + drive].Top()); });
+    skip([&] {
+        ImgMyPc.setPicture(forms::LoadPicture(ket::scene::interfacePicturePath(
+            ExamDataPath, ket::scene::drivePicture(currentStep().ObjectVariant()))));
+    });
+}
+
+void FrmMain::Timer2_Timer() {
+    setData();
+    Timer2.setEnabled(false);
+}
+
+void FrmMain::Timer3_Timer() {
+    if (ActionNo == kAutoNext) doNext();
+}

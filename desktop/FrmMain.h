@@ -1,0 +1,143 @@
+#pragma once
+// The practice desktop: the simulated Windows XP desktop on which the
+// examinee performs the steps.  Screenshot panels are picture boxes holding
+// their hot spots (LblZHU); the scene build (setData) fills the shared scene
+// set from the current step record.
+#include "forms/Absent.h"
+#include "forms/Forms.h"
+#include "layout/Geometry.h"
+#include "scene/SceneVariables.h"
+
+#include <QString>
+#include <cstdint>
+
+class FrmMain : public forms::Form, public ket::scene::SceneVariables {
+public:
+    static constexpr ket::layout::SceneWindow kSceneWindow = ket::layout::SceneWindow::FrmMain;
+
+    FrmMain();
+
+    // --- windowed controls, bottom of the stack first (later ones lie above)
+    forms::PictureBox PicMenu{this};   // window menu bar: LblZHU 1-10
+    forms::PictureBox PicTool{this};   // Explorer toolbar: LblZHU 11-25
+    forms::PictureBox PicHui{this};    // task pane: LblZHU 26-40
+    forms::PictureBox PicTable{this};  // desktop with its icons: LblZHU 61-70
+    forms::TextBox Text2{this};        // masked input box
+    forms::TextBox Text1{this};        // input box
+    forms::ListBox LstLA{this};
+    forms::TextBox Text3{this, true};  // multi-line input box
+    forms::PictureBox PicBottom{this}; // the list's frame
+    forms::PictureBox PicTop{this};
+    forms::PictureBox PicRight{this};
+    forms::PictureBox PicLeft{this};
+    forms::PictureBox PicCtrl{this};   // Control Panel: LblZHU 41-60
+    forms::PictureBox PicMyPc{this};   // My Computer: LblZHU 92-102
+    forms::PictureBox PicStart{this};  // Start menu: LblZHU 71-91
+    forms::PictureBox Pic1J{this};     // open menus of levels 1 to 3
+    forms::PictureBox Pic2J{this};
+    forms::PictureBox Pic3J{this};
+    forms::PictureBox Image6{this};    // image slot 6 (takes keys)
+
+    // --- highlights and hint frames inside the panels (below the spots)
+    forms::Image ImgMenu{&PicMenu};
+    forms::Shape ShapeMenu{&PicMenu};
+    forms::Image ImgTool{&PicTool};
+    forms::Shape ShapeTool{&PicTool};
+    forms::Image ImgHui{&PicHui};
+    forms::Image ImgHui2{&PicHui};
+    forms::Shape ShapeHui{&PicHui};
+    forms::Line ImgCtrl{&PicCtrl};
+    forms::Shape ShapeCtrl{&PicCtrl};
+    forms::Image ImgTable{&PicTable};
+    forms::Shape ShapeTable{&PicTable};
+    forms::Image ImgStart{&PicStart};
+    forms::Image ImgMyPc{&PicMyPc};
+    forms::Shape ShapeMyPc{&PicMyPc};
+    forms::Image Img1jBK{&Pic1J};
+    forms::Image Img1J{&Pic1J};
+    forms::Image Img2J{&Pic2J};
+    forms::Image Img3J{&Pic3J};
+
+    // --- hot spots; every LblZHU is moved into its panel at construction
+    forms::ControlArray<forms::Label> LblZHU{forms::Bounds{1, 102}, this};
+    forms::ControlArray<forms::Label> Lbl1J{forms::Bounds{1, 44}, &Pic1J};
+    forms::ControlArray<forms::Label> Lbl2J{forms::Bounds{1, 44}, &Pic2J};
+    forms::ControlArray<forms::Label> Lbl3J{forms::Bounds{1, 9}, &Pic3J};
+
+    // --- windowless controls on the window, bottom first
+    forms::Image Image1{this};         // image slots 1 to 5
+    forms::Image Image2{this};
+    forms::Image Image3{this};
+    forms::Image Image4{this};
+    forms::Image Image5{this};         // the draggable picture
+    forms::ControlArray<forms::Label> LblXXK{forms::Bounds{0, 13}, this};  // tab headers, 0 the button
+    forms::Label LHelp{this};          // hint
+    forms::Image ImgLogo{this};
+    forms::Label LblSuccess{this};
+    forms::Label LblMove{this};        // drag strip along the top
+    forms::Label Label1{this};         // target box
+    forms::Label Label4{this};         // source box
+    forms::Image ImgElse{this};        // extra picture over the target box
+    forms::Label StartMenu{this};      // the Start button's hot spot
+    forms::Shape ShapeStart{this};     // hint frame of the Start button
+    forms::Shape Shape6{this};         // rubber band
+    forms::Shape Shape2{this};         // yellow frame
+    forms::Shape Shape4{this};         // green frame of the source box
+    forms::Shape Shape1{this};         // red frame of the target box
+
+    // --- the context menu that the target box's right click shows
+    forms::Menu wm100{this};
+    forms::Menu sTovkMain1{&wm100};
+    forms::ControlArray<forms::Menu> sTovkSub1{forms::Elements{0, 0}, &sTovkMain1};
+    forms::ControlArray<forms::Menu> sTovkInde1{forms::Elements{0, 0}, &wm100};
+    forms::Menu sTovkMain2{&wm100};
+    forms::ControlArray<forms::Menu> sTovkSub2{forms::Elements{0, 0}, &sTovkMain2};
+    forms::ControlArray<forms::Menu> sTovkInde2{forms::Elements{0, 0}, &wm100};
+    forms::Menu sTovkMain3{&wm100};
+    forms::ControlArray<forms::Menu> sTovkSub3{forms::Elements{0, 0}, &sTovkMain3};
+    forms::ControlArray<forms::Menu> sTovkInde3{forms::Elements{0, 0}, &wm100};
+    forms::Menu sTovkMain4{&wm100};
+    forms::ControlArray<forms::Menu> sTovkSub4{forms::Elements{0, 0}, &sTovkMain4};
+    forms::Menu sTovkMain5{&wm100};
+    forms::ControlArray<forms::Menu> sTovkSub5{forms::Elements{0, 0}, &sTovkMain5};
+    forms::ControlArray<forms::Menu> sTovkInde4{forms::Elements{0, 0}, &wm100};
+
+    // --- timers
+    forms::Timer Timer2{this, 100, false};      // one-shot step loader
+    forms::Timer Timer3{this, 1000, false};     // AutoNext
+    forms::Timer TimerDisFK{this, 100, false};  // hint frames
+
+    // --- controls of the scene set that only the demonstration has
+    forms::Absent Text4{this};
+    forms::Absent Shape5{this};
+    forms::Absent TimEnd{this};
+
+    // Pointer-travel reset: where the pointer was at the last menu reset.
+    std::int32_t ResetX = 0;
+    std::int32_t ResetY = 0;
+
+    // --- operations
+    void DoubleXXK();
+    void setData();
+    void doNext();
+    void systemMenu();
+    void frmCsh();
+    void ToolCSH();
+    void Tool1JCSH();
+    void Tool2JCSH();
+    void Tool3JCSH();
+    void GoStep(const QString &cStep);
+    void KeyClick(int KeyCode, int Shift);
+    void HuiRenwuCSH();
+    void CtrlCSH();
+    void MenuCSH();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Timer2_Timer();
+    void Timer3_Timer();
+};
+
+extern forms::FormRef<FrmMain> FrmMain_;

@@ -1,0 +1,59 @@
+#include "scene/SceneDesign.h"
+
+#include "scene/SceneWindows.h"
+
+namespace ket::scene {
+
+namespace {
+const QString kSongTi = QStringLiteral("宋体");
+constexpr double kInputFontSize = 12;
+constexpr int kTabHeaders = 13;
+
+void frame(forms::Shape &s, forms::OleColor colour) {
+    s.setBorderColor(colour);
+    s.setBorderWidth(kFrameWidth);
+}
+} // namespace
+
+template <class W>
+void designSceneSet(W &w) {
+    w.setBorderStyle(forms::vbBSNone);
+    w.setControlBox(false);
+    w.setBackColor(kDesktopBlue);
+    for (int n = 0; n <= kTabHeaders; ++n) {
+        w.LblXXK[n].setBackStyle(forms::vbTransparent);
+        w.LblXXK[n].setCaption(QStringLiteral("选项卡"));
+    }
+    w.Label1.setBackStyle(forms::vbTransparent);
+    w.Label4.setBackStyle(forms::vbTransparent);
+
+    w.LHelp.setBackStyle(forms::vbOpaque);
+    w.LHelp.setBackColor(kHintBack);
+    w.LHelp.setForeColor(kRed);
+    w.LHelp.setFontName(kSongTi);
+    w.LHelp.setFontBold(true);
+    w.LHelp.setAutoSize(true);
+
+    w.Text1.setBorderStyle(0);
+    w.Text1.setFontName(kSongTi);
+    w.Text1.setFontSize(kInputFontSize);
+    w.Text2.setBorderStyle(0);
+    w.Text2.setPasswordChar(QStringLiteral("*"));
+    w.Text2.setText(QStringLiteral("新建文件夹"));
+    for (forms::PictureBox *p : {&w.PicLeft, &w.PicRight, &w.PicTop, &w.PicBottom}) {
+        p->setBorderStyle(0);
+        p->setBackColor(kListFrame);
+    }
+    w.Image6.setBorderStyle(0);
+    w.Image6.setAutoSize(true);
+    w.ImgLogo.setStretch(true);
+
+    frame(w.Shape1, kRed);
+    frame(w.Shape4, kGreen);
+    frame(w.Shape2, kYellow);
+    w.Shape6.setBorderStyle(forms::vbBSDot);
+}
+
+KET_FOR_SCENE_WINDOWS(designSceneSet);
+
+} // namespace ket::scene
