@@ -2,12 +2,21 @@
 
 #include "scene/SceneWindows.h"
 
+#include <utility>
+
 namespace ket::scene {
 
 namespace {
 const QString kSongTi = QStringLiteral("宋体");
 constexpr double kInputFontSize = 12;
 constexpr int kTabHeaders = 13;
+
+// A text the box has from the window's design: no handler sees it arrive.
+void setDesignText(forms::TextBox &box, const QString &text) {
+    auto change = std::exchange(box.Change, nullptr);
+    box.setText(text);
+    box.Change = std::move(change);
+}
 
 void frame(forms::Shape &s, forms::OleColor colour) {
     s.setBorderColor(colour);
@@ -39,7 +48,7 @@ void designSceneSet(W &w) {
     w.Text1.setFontSize(kInputFontSize);
     w.Text2.setBorderStyle(0);
     w.Text2.setPasswordChar(QStringLiteral("*"));
-    w.Text2.setText(QStringLiteral("新建文件夹"));
+    setDesignText(w.Text2, QStringLiteral("新建文件夹"));
     for (forms::PictureBox *p : {&w.PicLeft, &w.PicRight, &w.PicTop, &w.PicBottom}) {
         p->setBorderStyle(0);
         p->setBackColor(kListFrame);

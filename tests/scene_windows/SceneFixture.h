@@ -8,6 +8,8 @@
 #include "scene/QuestionPanel.h"
 #include "scene/StepRecordBuilder.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -52,6 +54,19 @@ protected:
     void writeSteps(const QStringList &records) { ket::writeLines(stepFile(), records); }
     void writeTextTable(const QStringList &lines) { ket::writeLines(ModData.TextTablePath, lines); }
     QStringList &panelCalls() { return ket::scene::recordedPanel().calls; }
+    // A picture of the given pixel size, whatever the file's name says.
+    static void writePicture(const QString &path, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(path, "PNG"));
+    }
+    void writeBankPicture(const QString &id, int width, int height) {
+        writePicture(ModData.BankPath + id + ModData.FileExt, width, height);
+    }
+    void writeInterfacePicture(const QString &name, int width, int height) {
+        QDir(dir.path()).mkpath(QStringLiteral("examdata"));
+        writePicture(dir.path() + QStringLiteral("/examdata/") + name + QStringLiteral(".rar"), width, height);
+    }
 
     forms::TestRig rig;
     platform::FakeServices fake;

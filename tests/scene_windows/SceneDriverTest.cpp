@@ -1,0 +1,64 @@
+// A driver for looking at scenes, not a test of its own: with
+//   KETRANO_HOME=<module folder> KETRANO_SCENE_DRIVER=unit,question,step[,runMode[,advanceMs]]
+// it shows the practice desktop with that step of the unit's question built,
+// and, with advanceMs, goes on to the next step every advanceMs until the
+// question's end, so a screen-shot tool can take one picture per step:
+//   shot out.png -- env KETRANO_HOME=... KETRANO_SCENE_DRIVER=0,1,1 test_scene_windows --gtest_filter=SceneDriver.*
+// Without KETRANO_SCENE_DRIVER it is skipped.
+#include "common/Descriptor.h"
+#include "desktop/FrmMain.h"
+#include "forms/Application.h"
+#include "forms/Units.h"
+#include "frontend/DataFiles.h"
+#include "frontend/ExerciseBuilder.h"
+#include "frontend/ModData.h"
+#include "platform/Services.h"
+#include "scene/CurrentStep.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SceneDriver, ShowsAStepOfASampleQuestion) {
+    const QStringList args = qEnvironmentVariable("KETRANO_SCENE_DRIVER").split(u',');
+    if (args.size() < 3) GTEST_SKIP() << "KETRANO_SCENE_DRIVER=unit,question,step[,runMode[,advanceMs]] not set";
+    static int argc = 1;
+    static char name[] = "scene-driver";
+    static char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    forms::initApplication();
+
+    const QString home = platform::services().program->folder();
+    const ket::ModuleInfo module = ket::readDescriptor(home);
+    const int unit = args[0].toInt();
+    ModData.ModuleName = module.moduleName;
+    ModData.BankPath = module.bankPath;
+    ModData.FileExt = QStringLiteral(".rar");
+    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
+    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
+    ModData.FileBase = 20;
+    ModData.SetIndex = static_cast<std::int16_t>(unit);
+    ModData.TextTablePath = ket::dataFilePath(ModData.BankPath, 90);
+    ModData.QuestionListPath = ket::dataFilePath(ModData.BankPath, 70 + unit);
+    ket::buildStepStart();
+    ModData.QuestionCount = 40;
+    for (auto &flag : ModData.DoneFlag) flag = QStringLiteral("F");
+    ModData.QuestionNo = static_cast<std::int16_t>(args[1].toInt());
+    ModData.StepNo = static_cast<std::int16_t>(args[2].toInt());
+    ModData.RunMode = static_cast<std::int16_t>(args.size() > 3 ? args[3].toInt() : 2);
+
+    FrmMain_->Show();
+    FrmMain_->setData();
+    QTimer advance;
+    if (args.size() > 4) {
+        QObject::connect(&advance, &QTimer::timeout, [] {
+            if (!ket::scene::currentStep().isQuestionEnd()) FrmMain_->doNext();
+        });
+        advance.start(args[4].toInt());
+    }
+    app.exec(); // until the screen-shot tool ends the process
+}
+
+} // namespace
