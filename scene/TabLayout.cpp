@@ -32,7 +32,7 @@ TabDialogLayout layOutTabDialog(QStringView templ, double hostX, double hostY, i
         if (w < 0) w = kFallbackWidth;
         d.headers[i] = {tabX(templ, i) * s.x + hostX, headerY(templ) * s.y + hostY, w * s.x, headerHeight(templ) * s.y};
     }
-    if (n > kTwoRowsAbove) {
+    if (hasTwoHeaderRows(n)) {
         for (int i : {kRowSize, 2 * kRowSize})
             if (i <= n) d.headers[i].width = kRowEndWidth * s.x;
         d.frontRow = frontRowFor(shownTab);
@@ -44,6 +44,8 @@ TabDialogLayout layOutTabDialog(QStringView templ, double hostX, double hostY, i
 }
 
 int frontRowFor(int tab) { return tab > kRowSize ? 2 : 1; }
+
+bool hasTwoHeaderRows(int tabCount) { return tabCount > kTwoRowsAbove; }
 
 void doubleXXK(std::vector<Rect> &headers, int tabCount, int frontRow, QStringView templ, double hostY, Scale s) {
     const int n = std::min<int>(tabCount, static_cast<int>(headers.size()) - 1);

@@ -36,6 +36,8 @@ TabDialogLayout layOutTabDialog(QStringView templ, double hostX, double hostY, i
 
 // Which row is in front once tab `tab` is chosen: 2 for tabs 7 and up.
 int frontRowFor(int tab);
+// Dialogs of more than nine tabs lay their headers on two rows.
+bool hasTwoHeaderRows(int tabCount);
 
 // DoubleXXK: headers 1-6 and 7-count on two rows; the row holding the chosen
 // tab lies in front, 300 design twips lower.  Only tops change.
