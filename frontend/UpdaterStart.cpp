@@ -1,0 +1,16 @@
+#include "frontend/UpdaterStart.h"
+
+#include "frontend/DataFiles.h"
+#include "frontend/ModData.h"
+#include "frontend/UpdaterLaunch.h"
+#include "platform/Services.h"
+
+namespace ket {
+
+void FentorExe() {
+    if (fentorExe(platform::services().program->folder(), ModData.BankPath)) startUpdater();
+}
+
+void startUpdater() { platform::services().shell->startProgram(updaterProgram(platform::services().program->folder())); }
+
+} // namespace ket
