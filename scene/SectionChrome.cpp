@@ -4,6 +4,7 @@
 #include "scene/ActionCode.h"
 #include "scene/ActionSlot.h"
 #include "scene/CurrentStep.h"
+#include "scene/PictureCache.h"
 #include "scene/PictureNames.h"
 #include "scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
@@ -21,7 +22,7 @@ constexpr QStringView kPaneWithoutMenuBar = u"O";
 
 template <class C>
 void loadInterfacePicture(C &control, const QString &examDataPath, const QString &name) {
-    onControl(control, [&](auto &c) { c.setPicture(forms::LoadPicture(interfacePicturePath(examDataPath, name))); });
+    onControl(control, [&](auto &c) { c.setPicture(loadScenePicture(interfacePicturePath(examDataPath, name))); });
 }
 } // namespace
 

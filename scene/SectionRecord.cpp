@@ -2,6 +2,7 @@
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
 #include "scene/CurrentStep.h"
+#include "scene/PictureCache.h"
 #include "scene/PictureNames.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
@@ -38,7 +39,7 @@ template <class W>
 void showBackground(W &w) {
     if (currentStep().BackPicture() == kKeepPicture) return;
     skip([&] {
-        w.setPicture(forms::LoadPicture(bankPicturePath(ModData.BankPath, currentStep().BackPicture(), ModData.FileExt)));
+        w.setPicture(loadScenePicture(bankPicturePath(ModData.BankPath, currentStep().BackPicture(), ModData.FileExt)));
     });
 }
 
