@@ -1,0 +1,138 @@
+#pragma once
+// The question panel: a small borderless, always-on-top window that floats
+// over the practice desktop during every exercise.  It shows the current
+// question as text or picture, the navigation and assistance buttons, the
+// countdown or the list of unfinished questions; the question grid and the
+// examinee data are pages laid over its body, and it can shrink to an icon.
+// It is created by the first access to any of its controls, which the
+// exercise starts rely on: its load runs with the exercise state of that
+// moment.
+#include "forms/Forms.h"
+
+#include <memory>
+
+namespace ket {
+struct PanelCaptions;
+namespace scene {
+class QuestionPanel;
+}
+} // namespace ket
+
+class FrmTm : public forms::Form {
+public:
+    FrmTm();
+    ~FrmTm() override;
+
+    // --- pages (windowed, later ones lie above): the body, the grid and the
+    // examinee data over it, and the minimised icon over everything
+    forms::Frame FrmZhuYa{this};
+    forms::Frame FrmSelect{this};
+    forms::Frame FrmKSXX{this};
+    forms::PictureBox FrmZXH{this};
+
+    // --- title strip
+    forms::Label LblBiao{this};
+    forms::Label LblMove{this};
+    forms::Image ImgZXH{this};
+    forms::Label LblZXH{this};
+
+    // --- the minimised icon
+    forms::Label Label2{&FrmZXH};
+    forms::Label Command2{&FrmZXH};
+
+    // --- body
+    forms::CommandButton CmdPre{&FrmZhuYa, QStringLiteral("上一题")};
+    forms::CommandButton CmdNext{&FrmZhuYa, QStringLiteral("下一题")};
+    forms::CommandButton CmdRedo{&FrmZhuYa, QStringLiteral("重做本题")};
+    forms::CommandButton CmdBZBT{&FrmZhuYa, QStringLiteral("标识本题")};
+    forms::CommandButton CmdSelect{&FrmZhuYa, QStringLiteral("选题")};
+    forms::TextBox RtbTM{&FrmZhuYa, true};
+    forms::PictureBox Image2{&FrmZhuYa};
+    forms::CommandButton CmdEnd{&FrmZhuYa, QStringLiteral("结束考试")};
+    forms::CommandButton CmdCZTS{&FrmZhuYa, QStringLiteral("手把手教")};
+    forms::CommandButton Command1{&FrmZhuYa, QStringLiteral("答案演示")};
+    forms::Label LblTime{&FrmZhuYa};
+    forms::PictureBox PTime{&FrmZhuYa};
+    forms::Label LblTimeJD{&PTime};
+    forms::Label LblName{&FrmZhuYa};
+    forms::Label LblIME{&FrmZhuYa};
+    forms::PictureBox PicUnit{&FrmZhuYa};
+    forms::Label LblUnit{&PicUnit};
+
+    // --- question grid page
+    forms::ControlArray<forms::CommandButton> CmTNO{forms::Elements{1, 40}, &FrmSelect};
+    forms::CommandButton CmdSelFH{&FrmSelect, QStringLiteral("返回")};
+
+    // --- examinee data page
+    forms::Image Image1{&FrmKSXX};
+    forms::ControlArray<forms::Label> Label1{forms::Elements{0, 5}, &FrmKSXX};
+    forms::Label KsName1{&FrmKSXX};
+    forms::Label KsZWH1{&FrmKSXX};
+    forms::Label KsCC1{&FrmKSXX};
+    forms::Label KsDAH1{&FrmKSXX};
+    forms::Label KsKM1{&FrmKSXX};
+    forms::Label KsSFZ1{&FrmKSXX};
+    forms::CommandButton CmdKSFH{&FrmKSXX, QStringLiteral("返回")};
+
+    // --- timers
+    forms::Timer TimeKS{this, 60000, true};    // examination countdown
+    forms::Timer TimerREDO{this, 100, false};  // deferred question load
+    forms::Timer TimStartYS{this, 100, false}; // deferred demonstration start
+
+    // --- the input-method menu, popped up from LblIME
+    forms::Menu mIme{this, QStringLiteral("输入法")};
+    forms::Menu mEng{&mIme, QStringLiteral("英语（美国）")};
+    forms::ControlArray<forms::Menu> mCn{forms::Elements{1, 10}, &mIme};
+
+    // Ticks of the deferred demonstration start.
+    int StartTicks = 0;
+
+    // Loads question QuestionNo: its text or picture, the navigation
+    // buttons, the title and the unfinished list; marks it visited, restarts
+    // it at step 1 and has the desktop build the scene of that step.
+    void DqExam();
+    // One caption set: the three lower buttons, which tell the kind of
+    // exercise and decide what they do, and the unfinished list's strip.
+    void writeCaptions(const ket::PanelCaptions &set);
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool &cancel) override;
+
+private:
+    void placeControls();
+    void fillTexts();
+    void placeGrid();
+
+    void Form_KeyUp(int &KeyCode, int Shift);
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void FrmZhuYa_MouseMove(int Button, int Shift, double X, double Y);
+    void LblMove_MouseDown(int Button, int Shift, double X, double Y);
+    void LblMove_MouseMove(int Button, int Shift, double X, double Y);
+    void LblZXH_Click();
+    void LblZXH_MouseMove(int Button, int Shift, double X, double Y);
+    void FrmZXH_MouseDown(int Button, int Shift, double X, double Y);
+    void FrmZXH_MouseMove(int Button, int Shift, double X, double Y);
+    void Label2_MouseDown(int Button, int Shift, double X, double Y);
+    void Command2_Click();
+    void Command2_MouseMove(int Button, int Shift, double X, double Y);
+    void PicUnit_KeyUp(int &KeyCode, int Shift);
+    void RtbTM_Click();
+    void RtbTM_KeyUp(int &KeyCode, int Shift);
+    void TimerREDO_Timer();
+    void TimeKS_Timer();
+
+    void clearSelection();
+    void showTimeLeft();
+
+    // How the scene build reaches this panel while it exists.
+    std::unique_ptr<ket::scene::QuestionPanel> sceneLink_;
+};
+
+extern forms::FormRef<FrmTm> FrmTm_;
+
+// The panel at the practice desktop's bottom-right corner.
+void dockPanel();
+// The practice desktop back to a normal window, shown and active, so that
+// keys go to it while the topmost panel stays over it.
+void restoreDesktop();
