@@ -264,16 +264,16 @@ QPixmap confirmPage() {
         // avatar
         p.setPen(QPen(QColor(0x8F, 0xB4, 0xE0), 1));
         p.setBrush(QColor(0xE4, 0xEE, 0xFA));
-        p.drawRect(90, 150, 90, 110);
+        p.drawRect(76, 150, 90, 110);
         p.setBrush(QColor(0x9C, 0xB8, 0xD8));
         p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(135, 190), 22, 24);
-        p.drawRoundedRect(QRectF(100, 220, 70, 40), 20, 20);
+        p.drawEllipse(QPointF(121, 190), 22, 24);
+        p.drawRoundedRect(QRectF(86, 220, 70, 40), 20, 20);
         // captions beside and below
         p.setPen(QColor(0x20, 0x20, 0x20));
         p.setFont(cjk(16, true));
         const struct { int x, y; const char16_t *t; } caps[] = {
-            {196, 174, u"姓  名："}, {196, 196, u"座位号："}, {196, 220, u"场  次："},
+            {178, 174, u"姓  名："}, {178, 196, u"座位号："}, {178, 220, u"场  次："},
             {76, 281, u"报考科目："}, {76, 306, u"身份证号："}, {76, 330, u"档 案 号："}, {76, 350, u"考试日期："},
         };
         for (const auto &c : caps)
