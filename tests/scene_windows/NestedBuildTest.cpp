@@ -68,6 +68,38 @@ TEST_F(NestedBuild, StepCompletedDuringItsBuildBuildsTheNextInsideAndTheOuterGoe
     EXPECT_EQ(ket::scene::runningBuilds(), 0);
 }
 
+TEST_F(NestedBuild, InitialTextThatAnswersTheStepCompletesItInsideTheBuild) {
+    writeTextTable({QStringLiteral("001练习"), QStringLiteral("002第二步")});
+    writeSteps({step(u"0020")
+                    .setNumber(Field::InputX, 3000).setNumber(Field::InputY, 3000)
+                    .setNumber(Field::InputWidth, 1500).setNumber(Field::InputHeight, 300)
+                    .set(Field::InitTextLine, u"001").set(Field::AnswerLine, u"001")
+                    .record(),
+                step(u"0001")
+                    .setNumber(Field::HintX, 600).setNumber(Field::HintY, 600).set(Field::HintLine, u"002")
+                    .record()});
+    FrmMain &w = *FrmMain_;
+    // The desktop's check of a TypeAnswer step, logged.
+    w.Text1.Change = [&] {
+        panel.log << QStringLiteral("change step %1 text %2").arg(ModData.StepNo).arg(w.Text1.Text());
+        if (ket::scene::currentStep().ActionCode() == u"0020" && w.Text1.Text() == u"练习") w.doNext();
+    };
+    w.setData();
+    EXPECT_EQ(panel.log, QStringList({
+                             "raise step 1 record  depth 1",
+                             "change step 1 text 练习",           // the input box's initial text
+                             "raise step 2 record 0020 depth 2", // the next step, built inside
+                             "raise step 2 record 0001 depth 2",
+                             "raise step 2 record 0001 depth 1", // doNext's raise
+                             "raise step 2 record 0001 depth 1", // the outer build's closing
+                         }));
+    // The outer build went on over step 2's record.
+    EXPECT_EQ(w.ActionNo, 1);
+    EXPECT_FALSE(w.Text1.Visible());
+    EXPECT_EQ(w.LHelp.Caption(), u"第二步");
+    EXPECT_EQ(ket::scene::runningBuilds(), 0);
+}
+
 TEST_F(NestedBuild, RecordThatSatisfiesItselfForeverStopsAtTheNestingBound) {
     // One record; every step past it reads it again, and every build of it
     // completes it at once.
