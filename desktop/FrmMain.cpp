@@ -1,5 +1,6 @@
 #include "desktop/FrmMain.h"
 
+#include "desktop/DesktopPlacement.h"
 #include "layout/HotSpots.h"
 #include "platform/Services.h"
 #include "scene/CurrentStep.h"
@@ -24,9 +25,6 @@ using forms::skip;
 namespace {
 using namespace ket::scene;
 constexpr double kHighlightParkTop = -90;    // design twips, above the panel
-constexpr int kMaximisedUpTo = 650;          // screen pixels high
-constexpr double kDesktopWidth = 12000;      // design twips: 800 x 600 pixels
-constexpr double kDesktopHeight = 9000;
 constexpr int kAutoNext = 8888;
 constexpr int kMenuItemsAdded = 10;
 const QString kSuccessFont = QStringLiteral("华文行楷");
@@ -99,17 +97,18 @@ FrmMain::FrmMain() {
 
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
+    designDesktop();
 }
 
 void FrmMain::Form_Load() {
     const forms::ScreenInfo &screen = forms::screen();
     setWindowState(forms::vbMaximized);
     Move(0, 0);
-    if (screen.Height / 15 > kMaximisedUpTo * ModData.ScaleY) {
+    if (!ket::desktop::opensMaximised(screen.Height, ModData.ScaleY)) {
         setWindowState(forms::vbNormal);
-        const double width = kDesktopWidth * ModData.ScaleX;
-        const double height = kDesktopHeight * ModData.ScaleY;
-        Move((screen.Width - width) / 2, (screen.Height - height) / 2, width, height);
+        const ket::layout::Rect r =
+            ket::desktop::centredDesktop(screen.Width, screen.Height, {ModData.ScaleX, ModData.ScaleY});
+        Move(r.left, r.top, r.width, r.height);
     }
     ket::scene::questionPanel().dock();
     LHelp.setFontSize(11 * ModData.ScaleX);
@@ -122,6 +121,7 @@ void FrmMain::Form_Load() {
                             &sTovkSub4, &sTovkSub5})
             items->Load(i);
     ExamDataPath = platform::services().program->folder() + QStringLiteral("/examdata/");
+    setSpotToolTips();
     LblMove.Move(scaledX(1440), 0, scaledX(9495), scaledY(375));
     LblSuccess.setFontSize(72 * ModData.ScaleX);
     LblSuccess.Move(scaledX(2640), scaledY(3840));

@@ -131,6 +131,9 @@ public:
     void HuiRenwuCSH();
     void CtrlCSH();
     void MenuCSH();
+    // Closes the pop-ups once the pointer has moved far since it last did;
+    // the mouse-move handlers of the desktop's pictures end with it.
+    void pointerTravelReset(double X, double Y);
 
 protected:
     void Form_Load() override;
@@ -138,6 +141,12 @@ protected:
 private:
     void Timer2_Timer();
     void Timer3_Timer();
+    // The pictures held with the window, its own events and its spots'
+    // tooltips (FrmMainWindow.cpp).
+    void designDesktop();
+    void setSpotToolTips();
+    void Form_MouseMove(int Button, int Shift, double X, double Y);
+    void LblMove_MouseDown(int Button, int Shift, double X, double Y);
 };
 
 extern forms::FormRef<FrmMain> FrmMain_;

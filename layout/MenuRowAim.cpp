@@ -1,0 +1,25 @@
+#include "layout/MenuRowAim.h"
+
+#include "layout/FrmYanShi.h"
+#include "layout/MenuRowMarks.h"
+#include "layout/PlaceSpots.h"
+#include "layout/PointerAim.h"
+
+namespace ket::layout {
+
+void aimAtMenuRow(FrmYanShi &w, const Rows &rows, int row, forms::Timer &mover) {
+    if (const std::optional<RowAim> aim = aimAtRow(rows, row)) {
+        w.TgtX = aim->tgtX;
+        w.TgtY = aim->tgtY;
+        guarded([&] { place(w.Shape1, aim->frame); });
+    }
+    guarded([&] {
+        const PointerAim a = aimPointer(w.PtX, w.PtY, w.TgtX, w.TgtY, w.StepX);
+        w.StepLen = a.stepLen;
+        w.StepX = a.stepX;
+        w.StepY = a.stepY;
+    });
+    guarded([&] { mover.setEnabled(true); });
+}
+
+} // namespace ket::layout

@@ -1,0 +1,210 @@
+#include "layout/PanelArt.h"
+
+#include "layout/PanelLayout.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
+namespace ket::layout {
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+QRectF pixels(int spot) {
+    const Rect r = panelSpotDesign(spot).value_or(Rect{});
+    return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel, r.height / kTwipsPerPixel};
+}
+
+QFont uiFont(int pixelSize, bool bold = false) {
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+struct Entry {
+    int spot;
+    const char16_t *text;
+    QColor icon;
+};
+
+void text(QPainter &p, const QRectF &r, const QString &s, const QColor &ink, bool bold = false) {
+    p.setFont(uiFont(12, bold));
+    p.setPen(ink);
+    p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, s);
+}
+
+// A small square icon in the entry's colour, then its text.
+void entry(QPainter &p, const Entry &e, int iconSize, const QColor &ink, bool bold = false) {
+    const QRectF r = pixels(e.spot);
+    const QRectF icon(r.left() + 4, r.center().y() - iconSize / 2.0, iconSize, iconSize);
+    p.setPen(e.icon.darker(140));
+    p.setBrush(e.icon);
+    p.drawRoundedRect(icon, 3, 3);
+    text(p, r.adjusted(iconSize + 10, 0, 0, 0), QString::fromUtf16(e.text), ink, bold);
+}
+
+void separator(QPainter &p, double left, double right, double y) {
+    p.setPen(QColor(0xD4, 0xD0, 0xC8));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+}
+
+QImage drawStartMenu() {
+    QImage img(378, 479, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient head(0, 0, 0, 62);
+    head.setColorAt(0, QColor(0x15, 0x6C, 0xE8));
+    head.setColorAt(1, QColor(0x0B, 0x4E, 0xC4));
+    p.fillRect(0, 0, 378, 64, head);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor(0xF0, 0xA0, 0x30));
+    p.drawRoundedRect(QRectF(8, 10, 42, 42), 4, 4);
+    p.setFont(uiFont(15, true));
+    p.drawText(QRectF(60, 10, 300, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Administrator"));
+    p.fillRect(0, 64, 189, 366, Qt::white);
+    p.fillRect(189, 64, 189, 366, QColor(0xD3, 0xE5, 0xFA));
+    QLinearGradient foot(0, 430, 0, 479);
+    foot.setColorAt(0, QColor(0x3A, 0x80, 0xF3));
+    foot.setColorAt(1, QColor(0x0B, 0x4E, 0xC4));
+    p.fillRect(0, 430, 378, 49, foot);
+
+    static const std::array<Entry, 7> left{{
+        {91, u"Internet\nInternet Explorer", QColor(0x2E, 0x8B, 0xE6)},
+        {90, u"电子邮件\nOutlook Express", QColor(0x3A, 0xA0, 0x50)},
+        {89, u"Windows Media Player", QColor(0xF0, 0x90, 0x20)},
+        {88, u"MSN Explorer", QColor(0x30, 0xA0, 0xD0)},
+        {87, u"Windows Movie Maker", QColor(0x50, 0x70, 0xB0)},
+        {86, u"漫游 Windows XP", QColor(0x40, 0xA0, 0x40)},
+        {85, u"文件和设置转移向导", QColor(0xC0, 0x60, 0x30)},
+    }};
+    for (const Entry &e : left) entry(p, e, 28, Qt::black, e.spot >= 90);
+    separator(p, 8, 181, 150);
+    separator(p, 8, 181, 400);
+    const QRectF all = pixels(84);
+    text(p, all.adjusted(60, 0, 0, 0), QStringLiteral("所有程序(P)"), Qt::black, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0xA0, 0x30));
+    const QPointF tip(all.left() + 150, all.center().y());
+    p.drawPolygon(QPolygonF({tip + QPointF(-12, -7), tip, tip + QPointF(-12, 7)}));
+
+    static const std::array<Entry, 11> right{{
+        {81, u"我的文档", QColor(0xF0, 0xC8, 0x50)},
+        {80, u"我最近的文档(D)", QColor(0xF0, 0xC8, 0x50)},
+        {79, u"图片收藏", QColor(0xF0, 0xC8, 0x50)},
+        {78, u"我的音乐", QColor(0xF0, 0xC8, 0x50)},
+        {77, u"我的电脑", QColor(0x70, 0x90, 0xC0)},
+        {76, u"控制面板(C)", QColor(0x60, 0x80, 0xD0)},
+        {75, u"设定程序访问和默认值", QColor(0x50, 0xB0, 0x60)},
+        {74, u"打印机和传真", QColor(0x90, 0x90, 0x90)},
+        {73, u"帮助和支持(H)", QColor(0x30, 0x70, 0xD0)},
+        {72, u"搜索(S)", QColor(0x50, 0x90, 0xD0)},
+        {71, u"运行(R)...", QColor(0x70, 0x70, 0x90)},
+    }};
+    for (const Entry &e : right) entry(p, e, 20, QColor(0x00, 0x13, 0x6B), e.spot >= 78);
+    const QRectF recent = pixels(80);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x00, 0x13, 0x6B));
+    const QPointF arrow(recent.right() - 8, recent.center().y());
+    p.drawPolygon(QPolygonF({arrow + QPointF(-4, -4), arrow, arrow + QPointF(-4, 4)}));
+    separator(p, 197, 370, 181);
+    separator(p, 197, 370, 273);
+
+    static const std::array<Entry, 2> buttons{{
+        {82, u"注销(L)", QColor(0xE8, 0xA0, 0x20)},
+        {83, u"关闭计算机(U)", QColor(0xD0, 0x40, 0x30)},
+    }};
+    for (const Entry &e : buttons) entry(p, e, 22, Qt::white);
+    return img;
+}
+
+QImage drawDesktop() {
+    QImage img(800, 566, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 360);
+    sky.setColorAt(0, QColor(0x2E, 0x64, 0xC8));
+    sky.setColorAt(1, QColor(0x9C, 0xC8, 0xF0));
+    p.fillRect(img.rect(), sky);
+    QPainterPath hill;
+    hill.moveTo(0, 380);
+    hill.cubicTo(220, 290, 520, 300, 800, 400);
+    hill.lineTo(800, 566);
+    hill.lineTo(0, 566);
+    hill.closeSubpath();
+    p.fillPath(hill, QColor(0x6C, 0xB8, 0x3C));
+    static const std::array<Entry, 5> icons{{
+        {61, u"我的文档", QColor(0xF0, 0xC8, 0x50)},
+        {62, u"我的电脑", QColor(0x70, 0x90, 0xC0)},
+        {63, u"网上邻居", QColor(0x50, 0x90, 0xD0)},
+        {64, u"回收站", QColor(0xA0, 0xB0, 0xB8)},
+        {65, u"Internet Explorer", QColor(0x2E, 0x8B, 0xE6)},
+    }};
+    for (const Entry &e : icons) {
+        const QRectF cell = pixels(e.spot);
+        p.setPen(e.icon.darker(140));
+        p.setBrush(e.icon);
+        p.drawRoundedRect(QRectF(cell.center().x() - 16, cell.top() + 4, 32, 32), 4, 4);
+        p.setFont(uiFont(12));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(cell.left() - 10, cell.top() + 38, cell.width() + 20, 24), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromUtf16(e.text));
+    }
+    return img;
+}
+
+QImage drawMyComputer() {
+    QImage img(590, 458, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor heading(0x21, 0x5D, 0xC6);
+    const struct {
+        double y;
+        const char16_t *title;
+    } groups[] = {{22, u"在这台计算机上存储的文件"}, {118, u"硬盘"}, {262, u"有可移动存储的设备"}, {360, u"其它"}};
+    for (const auto &g : groups) {
+        p.setFont(uiFont(12, true));
+        p.setPen(heading);
+        p.drawText(QRectF(12, g.y, 400, 18), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf16(g.title));
+        p.setPen(QColor(0x7A, 0x96, 0xDF));
+        p.drawLine(QPointF(12, g.y + 19), QPointF(560, g.y + 19));
+    }
+    static const std::array<Entry, 11> items{{
+        {92, u"共享文档", QColor(0xF0, 0xC8, 0x50)},
+        {93, u"Administrator 的文档", QColor(0xF0, 0xC8, 0x50)},
+        {94, u"图片收藏", QColor(0xF0, 0xC8, 0x50)},
+        {95, u"本地磁盘 (C:)", QColor(0xA0, 0xA8, 0xB0)},
+        {96, u"本地磁盘 (D:)", QColor(0xA0, 0xA8, 0xB0)},
+        {97, u"本地磁盘 (E:)", QColor(0xA0, 0xA8, 0xB0)},
+        {98, u"本地磁盘 (F:)", QColor(0xA0, 0xA8, 0xB0)},
+        {99, u"3.5 软盘 (A:)", QColor(0x70, 0x70, 0x80)},
+        {100, u"DVD 驱动器 (G:)", QColor(0xC0, 0xC0, 0xD0)},
+        {101, u"可移动磁盘 (H:)", QColor(0x90, 0xA0, 0xB0)},
+        {102, u"控制面板", QColor(0x60, 0x80, 0xD0)},
+    }};
+    for (const Entry &e : items) entry(p, e, 24, Qt::black);
+    return img;
+}
+
+} // namespace
+
+const forms::Picture &startMenuPicture() {
+    static const forms::Picture picture(drawStartMenu());
+    return picture;
+}
+
+const forms::Picture &desktopIconsPicture() {
+    static const forms::Picture picture(drawDesktop());
+    return picture;
+}
+
+const forms::Picture &myComputerPicture() {
+    static const forms::Picture picture(drawMyComputer());
+    return picture;
+}
+
+} // namespace ket::layout

@@ -1,0 +1,48 @@
+// The rows of the open first-level menu (Tool1JCSH); then, on the practice
+// desktop, the row the step pre-marks, and on the demonstration window the
+// aim at the row its path clicks.
+#include "layout/LayoutDifferences.h"
+#include "layout/MenuLayout.h"
+#include "layout/MenuRowAim.h"
+#include "layout/MenuRowMarks.h"
+#include "layout/PlaceSpots.h"
+#include "scene/ActionSlot.h"
+#include "scene/CurrentStep.h"
+#include "scene/PictureNames.h"
+#include "scene/SceneWindows.h"
+
+namespace ket::layout {
+namespace {
+
+// A "D" slot of the step marks one row of the menu it names.  A mark whose
+// row is no row of the menu, or whose picture is missing, stays hidden: left
+// alone it would show the last picture at the last place, over a wrong row.
+void showPreMark(FrmMain &w) {
+    guarded([&] { w.Img1jBK.setVisible(false); });
+    const std::optional<PreMark> mark = preMark(scene::currentStep().SlotC().text(), w.ZhuCode);
+    if (!mark) return;
+    guarded([&] {
+        const forms::Picture picture = forms::LoadPicture(
+            scene::interfacePicturePath(w.ExamDataPath, scene::preMarkedRowPicture(mark->pictureCode)));
+        w.Img1jBK.Move(w.Lbl1J[mark->row].Left(), w.Lbl1J[mark->row].Top());
+        w.Img1jBK.setPicture(picture);
+        w.Img1jBK.setVisible(true);
+    });
+}
+
+template <class W>
+void layOutFirstLevel(W &w) {
+    constexpr const LayoutDifferences &d = layoutDifferences(W::kSceneWindow);
+    guarded([&] { w.Img1J.setPicture(forms::Picture()); });
+    Rows rows = firstLevelRows(W::kSceneWindow, w.ZhuCode, currentScale());
+    if constexpr (d.spotsOnWindow) shiftRows(rows, placeOf(w.Pic1J));
+    placeRows(w.Lbl1J, rows, guarded);
+    if constexpr (d.preMarksRow) showPreMark(w);
+    if constexpr (d.aimsAtRow) aimAtMenuRow(w, rows, w.Idx1J, w.Timer6);
+}
+
+} // namespace
+} // namespace ket::layout
+
+void FrmMain::Tool1JCSH() { ket::layout::layOutFirstLevel(*this); }
+void FrmYanShi::Tool1JCSH() { ket::layout::layOutFirstLevel(*this); }

@@ -1,0 +1,27 @@
+// The rows of the one third-level menu (Tool3JCSH); on the demonstration
+// window then the aim at the row its path clicks.
+#include "layout/LayoutDifferences.h"
+#include "layout/MenuLayout.h"
+#include "layout/MenuRowAim.h"
+#include "layout/PlaceSpots.h"
+#include "scene/SceneWindows.h"
+
+namespace ket::layout {
+namespace {
+
+// No row is parked first: the same nine rows serve every third level.
+template <class W>
+void layOutThirdLevel(W &w) {
+    constexpr const LayoutDifferences &d = layoutDifferences(W::kSceneWindow);
+    if constexpr (requires { w.Img3J; }) guarded([&] { w.Img3J.setPicture(forms::Picture()); });
+    Rows rows = thirdLevelRows(W::kSceneWindow, currentScale());
+    if constexpr (d.spotsOnWindow) shiftRows(rows, placeOf(w.Pic3J));
+    placeRows(w.Lbl3J, rows, guarded);
+    if constexpr (d.aimsAtRow) aimAtMenuRow(w, rows, w.Idx3J, w.Timer8);
+}
+
+} // namespace
+} // namespace ket::layout
+
+void FrmMain::Tool3JCSH() { ket::layout::layOutThirdLevel(*this); }
+void FrmYanShi::Tool3JCSH() { ket::layout::layOutThirdLevel(*this); }
