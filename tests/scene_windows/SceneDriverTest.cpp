@@ -2,7 +2,9 @@
 //   KETRANO_HOME=<module folder> KETRANO_SCENE_DRIVER=unit,question,step[,runMode[,advanceMs]]
 // it shows the practice desktop with that step of the unit's question built,
 // and, with advanceMs, goes on to the next step every advanceMs until the
-// question's end, so a screen-shot tool can take one picture per step:
+// question's end, so a screen-shot tool can take one picture per step.  A
+// runMode "demo" shows the demonstration window instead, which builds step 1
+// in hand-holding mode as its load does:
 //   shot out.png -- env KETRANO_HOME=... KETRANO_SCENE_DRIVER=0,1,1 test_scene_windows --gtest_filter=SceneDriver.*
 // Without KETRANO_SCENE_DRIVER it is skipped.
 #include "common/Descriptor.h"
@@ -12,6 +14,7 @@
 #include "frontend/DataFiles.h"
 #include "frontend/ExerciseBuilder.h"
 #include "frontend/ModData.h"
+#include "layout/FrmYanShi.h"
 #include "platform/Services.h"
 #include "scene/CurrentStep.h"
 
@@ -49,6 +52,12 @@ TEST(SceneDriver, ShowsAStepOfASampleQuestion) {
     ModData.StepNo = static_cast<std::int16_t>(args[2].toInt());
     ModData.RunMode = static_cast<std::int16_t>(args.size() > 3 ? args[3].toInt() : 2);
 
+    if (args.size() > 3 && args[3] == u"demo") {
+        ModData.DemoRunning = kTrue;
+        FrmYanShi_->Show();
+        app.exec();
+        return;
+    }
     FrmMain_->Show();
     FrmMain_->setData();
     QTimer advance;
