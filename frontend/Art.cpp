@@ -86,14 +86,17 @@ QPixmap coverBackground() {
         p.fillRect(0, 0, 800, 600, g);
         // title band
         QLinearGradient band(0, 0, 800, 0);
-        band.setColorAt(0, QColor(0x0A, 0x3D, 0x91));
-        band.setColorAt(1, QColor(0x4A, 0x9A, 0xEE));
+        // light, so the steel-blue version line drawn over it stays readable
+        band.setColorAt(0, QColor(0xC9, 0xDD, 0xF5));
+        band.setColorAt(1, QColor(0xF2, 0xF7, 0xFD));
         p.fillRect(0, 0, 800, 28, band);
-        p.setPen(Qt::white);
+        p.setPen(QColor(0x9C, 0xB8, 0xD8));
+        p.drawLine(0, 28, 800, 28);
+        p.setPen(QColor(0x0A, 0x3D, 0x91));
         p.setFont(cjk(15, true));
         p.drawText(QRect(12, 0, 280, 28), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("VarnostBelmarq 考试练习系统"));
         // close button face under the hot spot at (750, 0)
-        p.setPen(QPen(Qt::white, 2));
+        p.setPen(QPen(QColor(0x0A, 0x3D, 0x91), 2));
         p.drawLine(768, 5, 778, 15);
         p.drawLine(778, 5, 768, 15);
         // decorative arcs
