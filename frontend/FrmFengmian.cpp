@@ -140,8 +140,10 @@ FrmFengmian::FrmFengmian() {
     ImgJinRuXXD.setPicture(picture(art::tileButton(false, 2)));
     ImgStartKsM.setPicture(picture(art::tileButton(true, 1)));
     ImgStartKsD.setPicture(picture(art::tileButton(true, 2)));
-    for (Image &tile : ImgUnit) tile.setPicture(picture(art::unitTile()));
-    for (Image &tile : ImgShiJuan) tile.setPicture(picture(art::paperTile()));
+    // one picture shared by all tiles of a panel
+    const forms::Picture unitTile = picture(art::unitTile()), paperTile = picture(art::paperTile());
+    for (Image &tile : ImgUnit) tile.setPicture(unitTile);
+    for (Image &tile : ImgShiJuan) tile.setPicture(paperTile);
     for (auto *texts : {&LblUnitNo, &LblUnintSL, &LblUnitWei, &LblShiJuanNo, &LblKSInFo, &LblErr})
         for (Label &l : *texts) makeText(l);
     for (Label &l : LblErr) {
