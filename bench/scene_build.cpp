@@ -1,172 +1,220 @@
-// The practice desktop's scene build (setData), beside its floor: decoding
-// once the pictures that the same step shows.
-//  - every step of the sample module's units, one build per step in turn;
-//  - the last step of a 2,000-line step file, which the build reads from
-//    the top.
-// Needs the sample generator (mksample) beside this program.
+// The practice desktop's scene build (setData) on every step of the sample
+// module, and on the last line of a 2,000-line step file, each beside its
+// floor: decoding once, straight from the files, the pictures the step
+// names.  The build decodes a picture once per version of its file, so the
+// counters give the median build as it runs (the same steps again), the
+// median cold build (every picture decoded afresh) and the median floor, in
+// microseconds, and the ratios; the targets: under 2 ms, within 1.5 times
+// the floor.
+#include "common/Descriptor.h"
 #include "common/TextFile.h"
 #include "desktop/FrmMain.h"
-#include "forms/Picture.h"
 #include "forms/TestRig.h"
 #include "frontend/DataFiles.h"
 #include "frontend/ExerciseBuilder.h"
 #include "frontend/ModData.h"
 #include "platform/FakeServices.h"
+#include "scene/CurrentStep.h"
+#include "scene/PictureCache.h"
 #include "scene/PictureNames.h"
-#include "scene/StepRecord.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kSampleUnits = 3;
-constexpr int kLongFileLines = 2000;
+using Clock = std::chrono::steady_clock;
 
-struct StepPlace {
-    std::int16_t unit, question, step;
+struct StepAt {
+    int unit;
+    int question;
+    int step;
+    QString record;
+    std::array<std::int16_t, 46> stepStart;
 };
 
-// The sample module, the windows' test rig and the places of all its steps.
-struct Sample {
-    QTemporaryDir dir;
-    forms::TestRig rig;
-    platform::FakeServices fake;
-    std::unique_ptr<platform::ScopedServices> use;
-    std::vector<StepPlace> steps;
-    bool ok = false;
+// The sample module, written once by the generator that sits beside this
+// program, with the exercise state pointing at it.  Made once and never
+// destroyed: the windows it holds must not outlive the application object.
+class SampleModule {
+public:
+    static SampleModule &get() {
+        static SampleModule *m = new SampleModule;
+        return *m;
+    }
 
-    Sample() {
-        QProcess generator;
-        generator.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/mksample"),
-                        {dir.path()});
-        if (!generator.waitForFinished(120000) || generator.exitCode() != 0) return;
-        fake.program.folderPath = dir.path();
-        use = std::make_unique<platform::ScopedServices>(fake.all());
+    QString bank;
+    std::vector<StepAt> steps;
+
+    void select(const StepAt &s) const {
+        ModData.SetIndex = static_cast<std::int16_t>(s.unit);
+        ModData.StepStart = s.stepStart;
+        ModData.QuestionNo = static_cast<std::int16_t>(s.question);
+        ModData.StepNo = static_cast<std::int16_t>(s.step);
+    }
+
+private:
+    SampleModule() {
+        const QString home = dir_.filePath(QStringLiteral("module"));
+        const QString generator = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/mksample");
+        if (QProcess::execute(generator, {home}) != 0) qFatal("cannot run %s", qPrintable(generator));
+        fake_.program.folderPath = home;
+        bank = ket::readDescriptor(home).bankPath;
         ModData = ModDataRecord{};
-        ModData.BankPath = dir.path() + QStringLiteral("/xpdata/");
+        ModData.BankPath = bank;
         ModData.FileExt = QStringLiteral(".rar");
-        ModData.ScaleX = ModData.ScaleY = 1;
         ModData.FileBase = 20;
-        ModData.RunMode = 2;
-        ModData.TextTablePath = ket::dataFilePath(ModData.BankPath, 90);
-        for (std::int16_t unit = 0; unit < kSampleUnits; ++unit) {
-            useUnit(unit);
-            const QStringList records = ket::readLines(ModData.StepFilePath);
-            for (std::int16_t q = 1; q <= 40 && ModData.StepStart[q] != 0; ++q)
-                for (std::int16_t s = 1; ModData.StepStart[q] + s - 2 < records.size(); ++s) {
-                    steps.push_back({unit, q, s});
-                    if (ket::scene::StepRecord(records[ModData.StepStart[q] + s - 2]).isQuestionEnd()) break;
-                }
-        }
-        ok = !steps.empty();
-    }
-
-    void useUnit(std::int16_t unit) {
-        ModData.SetIndex = unit;
-        ModData.StepFilePath = ket::dataFilePath(ModData.BankPath, 20 + unit);
-        ModData.QuestionListPath = ket::dataFilePath(ModData.BankPath, 70 + unit);
-        ModData.StepStart = {};
-        ket::buildStepStart();
-    }
-
-    void goTo(const StepPlace &p) {
-        if (ModData.SetIndex != p.unit) useUnit(p.unit);
-        ModData.QuestionNo = p.question;
-        ModData.StepNo = p.step;
-    }
-
-    // Decodes the bank pictures a record names, as the build would.
-    static void decodePictures(const ket::scene::StepRecord &rec) {
-        const auto decode = [](QStringView id) {
-            if (id == u"000000" || id == u"888888" || id.isEmpty()) return;
-            try {
-                benchmark::DoNotOptimize(
-                    forms::LoadPicture(ket::scene::bankPicturePath(ModData.BankPath, id, ModData.FileExt)));
-            } catch (...) {
+        ModData.ScaleX = 1;
+        ModData.ScaleY = 1;
+        ModData.RunMode = 1;
+        ModData.QuestionCount = 40;
+        ModData.TextTablePath = ket::dataFilePath(bank, ket::filenum::kTextTable);
+        for (auto &flag : ModData.DoneFlag) flag = QStringLiteral("F");
+        for (int unit = 0;; ++unit) {
+            const QString list = ket::dataFilePath(bank, ket::filenum::kUnitQuestions + unit);
+            if (!QFileInfo::exists(list)) break;
+            ModData.QuestionListPath = list;
+            ket::buildStepStart();
+            const QStringList lines = ket::readLines(list);
+            const QStringList records = ket::readLines(ket::dataFilePath(bank, ket::filenum::kUnitSteps + unit));
+            for (int q = 1; q <= lines.size(); ++q) {
+                const int count = lines[q - 1].mid(4, 2).toInt();
+                for (int s = 1; s <= count; ++s)
+                    steps.push_back({unit, q, s, records.value(ModData.StepStart[q] + s - 2), ModData.StepStart});
             }
-        };
-        decode(rec.BackPicture());
-        for (int slot = 1; slot <= 6; ++slot) decode(rec.ImagePicture(slot));
-    }
-};
-
-// Made once and never destroyed: the windows it holds must not outlive the
-// application object at the program's end.
-Sample &sample() {
-    static Sample *s = new Sample;
-    return *s;
-}
-
-QString recordAt(const StepPlace &p) {
-    sample().goTo(p);
-    return ket::readTextLine(ModData.StepFilePath, ModData.StepStart[p.question] + p.step - 1);
-}
-
-void BM_SetDataSampleSteps(benchmark::State &state) {
-    if (!sample().ok) return state.SkipWithError("no sample module: build mksample");
-    FrmMain &w = *FrmMain_;
-    size_t i = 0;
-    for (auto _ : state) {
-        sample().goTo(sample().steps[i++ % sample().steps.size()]);
-        w.setData();
-    }
-}
-BENCHMARK(BM_SetDataSampleSteps)->Unit(benchmark::kMillisecond);
-
-void BM_FloorSampleStepPictures(benchmark::State &state) {
-    if (!sample().ok) return state.SkipWithError("no sample module: build mksample");
-    std::vector<ket::scene::StepRecord> records;
-    for (const StepPlace &p : sample().steps) records.emplace_back(recordAt(p));
-    size_t i = 0;
-    for (auto _ : state) Sample::decodePictures(records[i++ % records.size()]);
-}
-BENCHMARK(BM_FloorSampleStepPictures)->Unit(benchmark::kMillisecond);
-
-// The first step with a background picture, as the last line of a long file.
-struct LongFile {
-    QString path;
-    ket::scene::StepRecord record;
-    LongFile() {
-        for (const StepPlace &p : sample().steps) {
-            record = ket::scene::StepRecord(recordAt(p));
-            if (record.BackPicture() != u"888888") break;
         }
-        QStringList lines;
-        for (int n = 1; n <= kLongFileLines; ++n) lines << record.text();
-        path = ModData.BankPath + QStringLiteral("288819.rar");
-        ket::writeTextFile(path, lines.join(QStringLiteral("\r\n")));
     }
+
+    forms::TestRig rig_;
+    platform::FakeServices fake_;
+    platform::ScopedServices use_{fake_.all()};
+    QTemporaryDir dir_;
 };
 
-const LongFile &longFile() {
-    static const LongFile file;
-    return file;
-}
-
-void BM_SetDataLastLineOf2000(benchmark::State &state) {
-    if (!sample().ok) return state.SkipWithError("no sample module: build mksample");
-    longFile();
-    FrmMain &w = *FrmMain_;
-    for (auto _ : state) {
-        ModData.SetIndex = -1; // the review slot 19 holds the long file
-        ModData.QuestionNo = 1;
-        ModData.StepStart[1] = kLongFileLines;
-        ModData.StepNo = 1;
-        w.setData();
+// The floor of a step: every picture its record names (background, image
+// slots, the chrome's interface pictures), read and decoded once.
+double decodeStepPictures(const QString &record) {
+    using namespace ket::scene;
+    const StepRecord r(record);
+    const QString examData = platform::services().program->folder() + QStringLiteral("/examdata/");
+    QStringList files;
+    if (r.BackPicture() != u"888888") files << bankPicturePath(ModData.BankPath, r.BackPicture(), ModData.FileExt);
+    for (int k = 1; k <= Field::kImageSlots; ++k)
+        if (!r.imageSlotHidden(k) && r.ImagePicture(k) != u"888888")
+            files << bankPicturePath(ModData.BankPath, r.ImagePicture(k), ModData.FileExt);
+    files << interfacePicturePath(examData, toolbarPicture(r.ObjectVariant()));
+    if (r.hasWindowChrome() && r.WindowType() != u"O") files << interfacePicturePath(examData, menuBarPicture(r.WindowType()));
+    if (r.hasWindowChrome() && r.paneNumber() / 2 != 0)
+        files << interfacePicturePath(examData, taskPanePicture(r.paneNumber() / 2));
+    if (r.ObjectType() == u"N") files << interfacePicturePath(examData, controlPanelPicture(r.ObjectVariant()));
+    const Clock::time_point start = Clock::now();
+    for (const QString &path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        benchmark::DoNotOptimize(QImage::fromData(f.readAll()));
     }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
-BENCHMARK(BM_SetDataLastLineOf2000)->Unit(benchmark::kMillisecond);
 
-void BM_FloorLastLineOf2000Pictures(benchmark::State &state) {
-    if (!sample().ok) return state.SkipWithError("no sample module: build mksample");
-    for (auto _ : state) Sample::decodePictures(longFile().record);
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
 }
-BENCHMARK(BM_FloorLastLineOf2000Pictures)->Unit(benchmark::kMillisecond);
+
+double microseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - since).count();
+}
+
+// A build that decodes every picture afresh, as the first build of a step
+// after its files changed does.
+double coldBuild(FrmMain &w) {
+    ket::scene::clearPictureCache();
+    const Clock::time_point start = Clock::now();
+    w.setData();
+    return microseconds(start);
+}
+
+void report(benchmark::State &state, const std::vector<double> &builds, const std::vector<double> &cold,
+            const std::vector<double> &floors) {
+    const double floor = median(floors);
+    state.counters["build_median_us"] = median(builds);
+    state.counters["cold_build_median_us"] = median(cold);
+    state.counters["floor_median_us"] = floor;
+    state.counters["build_per_floor"] = floor > 0 ? median(builds) / floor : 0;
+    state.counters["cold_per_floor"] = floor > 0 ? median(cold) / floor : 0;
+}
+
+// Every step of the sample, one build per iteration, in question order.
+void BM_SampleSteps(benchmark::State &state) {
+    SampleModule &m = SampleModule::get();
+    FrmMain &w = *FrmMain_;
+    std::vector<double> builds;
+    std::vector<double> cold;
+    std::vector<double> floors;
+    for (const StepAt &s : m.steps) {
+        m.select(s);
+        floors.push_back(decodeStepPictures(s.record));
+        cold.push_back(coldBuild(w));
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        m.select(m.steps[next]);
+        const Clock::time_point start = Clock::now();
+        w.setData();
+        builds.push_back(microseconds(start));
+        next = (next + 1) % m.steps.size();
+    }
+    report(state, builds, cold, floors);
+}
+BENCHMARK(BM_SampleSteps)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// The last line of a step file of 2,000 records: the reader goes through
+// the whole file at every build.
+void BM_LastOf2000Lines(benchmark::State &state) {
+    SampleModule &m = SampleModule::get();
+    QTemporaryDir dir;
+    QStringList records;
+    for (int n = 0; records.size() < 2000; ++n) records << m.steps[n % m.steps.size()].record;
+    // The last record is one with a background and a slot picture.
+    const auto rich = std::find_if(m.steps.begin(), m.steps.end(), [](const StepAt &s) {
+        const ket::scene::StepRecord r(s.record);
+        return r.BackPicture() != u"888888" && !r.imageSlotHidden(2);
+    });
+    if (rich == m.steps.end()) return state.SkipWithError("no step with a background and a slot picture");
+    records.last() = rich->record;
+    ModData.BankPath = m.bank;
+    ModData.FileBase = 20;
+    ModData.SetIndex = 9;
+    ket::writeLines(ket::dataFilePath(m.bank, ket::filenum::kUnitSteps + 9), records);
+    ModData.StepStart.fill(0);
+    ModData.StepStart[1] = 1;
+    ModData.QuestionNo = 1;
+    ModData.StepNo = 2000;
+    FrmMain &w = *FrmMain_;
+    const double floor = decodeStepPictures(records.last());
+    const double cold = coldBuild(w);
+    std::vector<double> builds;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        w.setData();
+        builds.push_back(microseconds(start));
+    }
+    if (ket::scene::currentStep().text() != records.last()) state.SkipWithError("the last line was not read");
+    QFile::remove(ket::dataFilePath(m.bank, ket::filenum::kUnitSteps + 9));
+    report(state, builds, {cold}, {floor});
+}
+BENCHMARK(BM_LastOf2000Lines)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 } // namespace
 

@@ -98,6 +98,7 @@ FrmMain::FrmMain() {
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
     designDesktop();
+    wireTypingChecks();
 }
 
 void FrmMain::Form_Load() {

@@ -147,6 +147,18 @@ private:
     void setSpotToolTips();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void LblMove_MouseDown(int Button, int Shift, double X, double Y);
+    // The typing checks (FrmMainTyping.cpp) and the tab labels (FrmMainTabs.cpp),
+    // wired once the design properties are set (they raise no events).
+    void wireTypingChecks();
+    void Text1_Change();
+    void Text1_GotFocus();
+    void Text1_KeyUp(int KeyCode, int Shift);
+    void Text1_MouseUp(int Button, int Shift, double X, double Y);
+    void Text2_Change();
+    void Text3_Change();
+    void Text3_GotFocus();
+    void LstLA_Click();
+    void LblXXK_Click(int Index);
 };
 
 extern forms::FormRef<FrmMain> FrmMain_;

@@ -5,6 +5,7 @@
 // factors as a Scale.  Every helper is one guarded statement.
 #include "frontend/ModData.h"
 #include "layout/Geometry.h"
+#include "scene/PictureCache.h"
 #include "scene/PictureNames.h"
 #include "scene/SceneStatements.h"
 
@@ -80,7 +81,7 @@ void onImageSlot(W &w, int slot, F &&f) {
 template <class W>
 void loadSlotPicture(W &w, int slot, QStringView pictureId) {
     onImageSlot(w, slot, [&](auto &c) {
-        c.setPicture(forms::LoadPicture(bankPicturePath(ModData.BankPath, pictureId, ModData.FileExt)));
+        c.setPicture(loadScenePicture(bankPicturePath(ModData.BankPath, pictureId, ModData.FileExt)));
     });
 }
 

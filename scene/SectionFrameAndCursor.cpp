@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "scene/CurrentStep.h"
 #include "scene/CursorSlot.h"
+#include "scene/PictureCache.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
@@ -32,7 +33,7 @@ void setTargetPointer(W &w) {
         break;
     case PointerKind::CursorFile:
         skip([&] {
-            w.Label1.setMouseIcon(forms::LoadPicture(platform::services().program->folder() + u'/' + p.cursorFile));
+            w.Label1.setMouseIcon(loadScenePicture(platform::services().program->folder() + u'/' + p.cursorFile));
             w.Label1.setMousePointer(forms::vbCustom);
         });
         break;
