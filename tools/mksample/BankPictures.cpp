@@ -3,6 +3,7 @@
 #include "PictureIds.h"
 #include "Places.h"
 #include "Scenes.h"
+#include "SectionPictures.h"
 
 #include "common/RuntimeError.h"
 
@@ -22,7 +23,7 @@ std::vector<Picture> bankPictures() {
     using namespace scene;
     const QString wallpaperQuestion =
         QStringLiteral("在“显示 属性”对话框的“桌面”选项卡中，将桌面背景设置为“Autumn”，然后单击“确定”按钮。");
-    return {
+    std::vector<Picture> pictures{
         screen(pic::kDesktop, [](QPainter &p) { desktop(p); }),
         screen(pic::kDesktopNoticeSelected, [](QPainter &p) { desktop(p, {.selectedRow = place::kNoticeRow}); }),
         screen(pic::kDesktopNewFolder, [](QPainter &p) { desktop(p, {.newFolder = true}); }),
@@ -116,6 +117,8 @@ std::vector<Picture> bankPictures() {
          [wallpaperQuestion](QPainter &p) { questionPicture(p, QSize(400, 64), wallpaperQuestion); }},
         {pic::kSliderThumb, place::kSliderThumb.size(), [](QPainter &p) { sliderThumb(p); }},
     };
+    for (Picture &p : sections::sectionPictures()) pictures.push_back(std::move(p));
+    return pictures;
 }
 
 void writePictures(const QString &dir, const std::vector<Picture> &pictures) {

@@ -100,6 +100,7 @@ QString composeRecord(const Step &s, int stepNo, TextTableWriter &texts) {
     put(b, Field::InputStyle.pos, s.style);
     put(b, Field::SlotA.pos, s.slotA);
     b.setNumber(Field::DropX, s.dropX).setNumber(Field::DropY, s.dropY);
+    if (s.cutAfter > 0) b.truncate(s.cutAfter);
     return b.record();
 }
 

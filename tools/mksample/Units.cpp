@@ -2,6 +2,6 @@
 
 namespace sample {
 
-std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit()}; }
+std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit(), scenesUnit()}; }
 
 } // namespace sample

@@ -10,6 +10,7 @@ namespace sample {
 Unit desktopUnit();  // unit 1: desktop and windows
 Unit filesUnit();    // unit 2: files and folders
 Unit settingsUnit(); // unit 3: Control Panel and settings
+Unit scenesUnit();   // every part of a step's scene, and bank data that is not whole
 
 std::vector<Unit> sampleUnits();
 

@@ -1,0 +1,207 @@
+#include "CommonSteps.h"
+#include "PictureIds.h"
+#include "Places.h"
+#include "SectionPictures.h"
+#include "Units.h"
+
+#include "scene/StepRecordBuilder.h"
+
+namespace sample {
+
+using namespace Qt::StringLiterals;
+using place::box;
+using ket::scene::cursorSlotText;
+using ket::scene::inputStyleText;
+
+namespace {
+
+// Where the unit's own pictures stand on the screen, in pixels.
+constexpr QPoint kTabDialogAt{250, 60};
+constexpr QPoint kWizardAt{190, 120};
+QRect tileAt(int column, int row) { return QRect(QPoint(230 + 84 * column, 150 + 60 * row), sections::kTileSize); }
+
+Image slot(int n, const QRect &at, const QString &picture) {
+    return {n, place::twips(at.x()), place::twips(at.y()), picture};
+}
+
+// Windows of every type with every pane code, two steps that go on by
+// themselves, a jump over a step, the desktop's icons and no chrome at all.
+Question chromeTour() {
+    const Box report = box(place::folderItem(place::kReport));
+    const Box plan = box(place::folderItem(place::kPlan));
+    auto click = [](const QString &chrome, const Box &target, const QString &hint, const QString &object = u"00"_s) {
+        return Step{.action = u"0001"_s, .object = object, .chrome = chrome, .target = target, .hint = hint};
+    };
+    Step jump = click(u"C3"_s, report, u"单击“报告.doc”（跳过第 4 步）"_s);
+    jump.target->branch = u'5';
+    Step desktopIcons = click(u"M0"_s, box(place::spot(place::kComputerIcon)), u"单击桌面上的“我的电脑”图标"_s);
+    desktopIcons.back = pic::kDesktop;
+    Step bare = click(u"EE"_s, plan, u"单击“计划.doc”"_s);
+    bare.back = pic::kDocs;
+    return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件。"_s, {},
+            {{.action = u"8888"_s, .back = pic::kDocs, .chrome = u"A1"_s},
+             {.action = u"8888"_s, .object = u"0W"_s, .chrome = u"B2"_s},
+             jump,
+             click(u"D4"_s, plan, u"单击“计划.doc”"_s),
+             click(u"E5"_s, plan, u"单击“计划.doc”"_s, u"0W"_s),
+             click(u"F6"_s, report, u"单击“报告.doc”"_s),
+             click(u"G7"_s, plan, u"单击“计划.doc”"_s),
+             click(u"O8"_s, report, u"单击“报告.doc”"_s),
+             click(u"O9"_s, plan, u"单击“计划.doc”"_s),
+             desktopIcons,
+             bare,
+             end(pic::kDocs)}};
+}
+
+// My Computer with drive D, the Control Panel's two views, the extra
+// picture over the target (its id shares positions 167-172 with the drop
+// point: 30000 and 1xxxx spell "300001"), and a step without Start button.
+Question objects() {
+    const Box blank = box(QRect(300, 200, 40, 40));
+    return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再单击桌面上的图片。"_s, {},
+            {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
+              .hint = u"双击“本地磁盘 (D:)”"_s},
+             {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(5)),
+              .hint = u"单击“打印机和其它硬件”"_s},
+             {.action = u"0001"_s, .back = pic::kControlPanelClassic, .object = u"N1"_s,
+              .target = box(place::classicIcon(5)), .hint = u"单击“显示”图标"_s},
+             {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
+              .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
+             {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
+              .dropY = 10000},
+             {.action = u"0001"_s, .object = u"0F"_s, .target = box(place::kDesktopBlank),
+              .hint = u"单击桌面空白处（此时“开始”按钮不起作用）"_s},
+             end(pic::kDesktop)}};
+}
+
+// All six image slots through "000000" (hidden, kept) and "888888" (the
+// kept picture at a new place), a cursor file, a stock pointer and a cursor
+// file that does not exist, then a picture dragged to the right.
+Question imageSlots() {
+    std::vector<Image> first;
+    for (int n = 1; n <= 6; ++n) first.push_back(slot(n, tileAt(n - 1, 0), sections::tile(n)));
+    const std::vector<Image> second{slot(1, tileAt(0, 0), u"000000"_s), slot(2, tileAt(1, 2), u"888888"_s),
+                                    slot(3, tileAt(2, 0), u"000000"_s), slot(4, tileAt(3, 0), u"888888"_s),
+                                    slot(5, tileAt(4, 2), u"888888"_s), slot(6, tileAt(5, 0), u"000000"_s)};
+    const std::vector<Image> third{slot(1, tileAt(0, 3), u"888888"_s), slot(3, tileAt(2, 3), u"888888"_s),
+                                   slot(6, tileAt(5, 3), u"888888"_s)};
+    const QRect dragFrom = tileAt(0, 4);
+    const QRect dragTo = tileAt(4, 4);
+    return {u"按提示单击桌面上的图片，最后将“图片 5”向右拖动。"_s, {},
+            {{.action = u"0001"_s, .back = pic::kDesktop, .target = box(tileAt(2, 0)), .images = first,
+              .cursor = cursorSlotText(u'M', u'0', 1), .hint = u"单击“图片 3”"_s},
+             {.action = u"0001"_s, .target = box(tileAt(1, 2)), .images = second,
+              .cursor = cursorSlotText(u'S', u'0', 3), .hint = u"单击移到下方的“图片 2”"_s},
+             {.action = u"0001"_s, .target = box(tileAt(5, 3)), .images = third,
+              .cursor = cursorSlotText(u'M', u'0', 99), .hint = u"单击最右边的“图片 6”"_s},
+             {.action = u"8001"_s, .images = {slot(5, dragFrom, sections::tile(5))},
+              .hint = u"将“图片 5”向右拖动约 300 像素"_s, .hintAt = QPoint(place::twips(dragFrom.x()), place::twips(dragFrom.bottom() + 8)),
+              .dropX = place::twips(dragTo.x()), .dropY = place::twips(dragTo.y())},
+             end(pic::kDesktop)}};
+}
+
+// A drag from a source box and a rubber band over the folder's files.
+Question dragAndBand() {
+    const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
+    return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的三个文件夹。"_s, {},
+            {{.action = u"0050"_s, .back = pic::kDocs, .target = box(place::folderItem(place::kWorkFolder)),
+              .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
+              .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
+             {.action = u"0040"_s, .back = pic::kDocsPhotoMoved, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
+              .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 12, 12)),
+              .hint = u"从右下方的空白处拖出虚线框，框住第一行"_s},
+             end(pic::kDocsAllSelected)}};
+}
+
+// The typing steps, each with its own input style.
+Question typingOne() {
+    const QRect name = place::nameBox(place::folderItem(place::kReport));
+    return {u"将“报告.doc”重命名为“年度报告.doc”，并按提示完成其余输入。"_s, {},
+            {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
+              .style = inputStyleText(105, u'M', 1, 0, 1, 9), .initText = u"报告.doc"_s,
+              .answer = u"年度报告.doc|年度报告"_s},
+             {.action = u"0021"_s, .back = pic::kDocs, .input = box(QRect(300, 300, 160, 22)),
+              .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s},
+             {.action = u"0022"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
+              .input = box(place::kSearchName), .style = inputStyleText(90, u'L', 2, 3, 2, 8), .answer = u"作业"_s},
+             {.action = u"0023"_s, .back = pic::kDocsRenaming, .input = box(name),
+              .style = inputStyleText(120, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
+              .answer = u"工作报告"_s, .hint = u"工作报告"_s},
+             {.action = u"0024"_s, .back = pic::kDocsRenaming, .input = box(name),
+              .style = inputStyleText(90, u'R', 0, 4, 0, 5), .initText = u"报告.doc"_s, .answer = u"练习"_s},
+             end(pic::kDocsRenamed)}};
+}
+
+Question typingTwo() {
+    const place::Sheet display = place::displaySheet();
+    return {u"按提示在各个输入框中输入内容。"_s, {},
+            {{.action = u"0025"_s, .back = pic::kSearch, .input = box(place::kSearchName),
+              .style = inputStyleText(120, u'L', 1, 1, 2, 0), .answer = u"Report"_s},
+             {.action = u"0026"_s, .back = pic::kDisplaySaverTab, .target = box(display.ok()),
+              .input = box(place::kSaverWait), .style = inputStyleText(90, u'M', 0, 0, 0, 3), .initText = u"10"_s,
+              .answer = u"5"_s},
+             {.action = u"0027"_s, .back = pic::kDesktop, .input = box(QRect(240, 160, 320, 120)),
+              .style = inputStyleText(120, u'L', 1, 2, 1, 9), .answer = u"第一行"_s},
+             {.action = u"0028"_s, .back = pic::kDesktop, .target = box(QRect(570, 160, 24, 22)),
+              .input = box(QRect(240, 160, 320, 22)), .style = inputStyleText(90, u'R', 0, 9, 0, 0), .answer = u"100"_s},
+             end(pic::kDesktop)}};
+}
+
+// A tab dialog of template A in image slot 2 that begins on its first tab
+// while the target lies on the second, then a wizard whose second page has
+// a back button.
+Question tabsAndBack() {
+    const QRect dialog(kTabDialogAt, sections::kTabDialogSize);
+    const QRect option = sections::kShowAllOption.translated(kTabDialogAt).adjusted(-2, -3, 170, 3);
+    const QRect wizard(kWizardAt, sections::kWizardSize);
+    const QRect back = sections::kWizardBack.translated(kWizardAt);
+    Step onTab{.action = u"0001"_s, .back = pic::kDesktop, .target = box(option),
+               .images = {slot(2, dialog, sections::kTabViewOwn)},
+               .slotA = u"00000"_s + ket::scene::tabCodeText(u'A', u'1', u'2', 2),
+               .hint = u"选中“显示所有文件和文件夹”|然后单击“确定”"_s,
+               .hintAt = QPoint(place::twips(dialog.x()), place::twips(dialog.bottom() + 8))};
+    Step ok{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kTabDialogOk.translated(kTabDialogAt)),
+            .images = {slot(2, dialog, sections::kTabViewDone)}, .hint = u"单击“确定”按钮"_s};
+    Step wizardFirst{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kWizardNext.translated(kWizardAt)),
+                     .images = {slot(1, wizard, sections::kWizardFirst)}, .hint = u"单击“下一步”按钮"_s};
+    Step wizardSecond{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kWizardNext.translated(kWizardAt)),
+                      .images = {slot(1, wizard, sections::kWizardSecond)}, .slotA = ket::scene::backCodeText(1),
+                      .hint = u"单击“下一步”按钮（“上一步”回到前一页）"_s, .dropX = place::twips(back.x()),
+                      .dropY = place::twips(back.y())};
+    return {u"在“文件夹选项”对话框中设置显示所有文件和文件夹，再完成“添加打印机向导”的前两页。"_s, {},
+            {onTab, ok, wizardFirst, wizardSecond, end(pic::kDesktop)}};
+}
+
+// A hint of two lines, a list and its sheet's OK button.
+Question listPick() {
+    const place::Sheet display = place::displaySheet();
+    const QStringList savers{u"（无）"_s, u"Windows XP"_s, u"三维文字"_s, u"变幻线"_s, u"字幕"_s, u"飞越星空"_s};
+    return {u"在“显示 属性”对话框中将屏幕保护程序设置为“飞越星空”。"_s, {},
+            {{.action = u"0001"_s, .back = pic::kDisplayDesktopTab, .target = box(display.tab(2)),
+              .hint = u"单击“屏幕保护程序”选项卡|（对话框上方第三个）"_s},
+             {.back = pic::kDisplaySaverTab, .input = box(place::kSaverList), .listItems = savers, .initIndex = 1,
+              .answerIndex = 5, .hint = u"在列表中选择“飞越星空”"_s},
+             clickOk(display),
+             end(pic::kDesktop)}};
+}
+
+// Bank data as it sometimes is: a background that is not there (the last
+// one stays) and a record that ends after the cursor slot.
+Question faultyRecords() {
+    return {u"打开“我的电脑”窗口。"_s, {},
+            {{.action = u"0001"_s, .back = sections::kMissingPicture, .target = box(place::kDesktopBlank),
+              .hint = u"单击桌面空白处"_s},
+             {.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kComputerIcon)),
+              .hint = u"双击桌面上的“我的电脑”图标"_s, .cutAfter = 105},
+             end(pic::kMyComputer)}};
+}
+
+} // namespace
+
+Unit scenesUnit() {
+    return {u"场景的组成部分"_s,
+            {chromeTour(), objects(), imageSlots(), dragAndBand(), typingOne(), typingTwo(), tabsAndBack(), listPick(),
+             faultyRecords()}};
+}
+
+} // namespace sample
