@@ -47,30 +47,38 @@ void entry(QPainter &p, const Entry &e, int iconSize, const QColor &ink, bool bo
     text(p, r.adjusted(iconSize + 10, 0, 0, 0), QString::fromUtf16(e.text), ink, bold);
 }
 
+// A picture drawn by `draw` on a canvas of its size.
+template <class Draw>
+QImage drawn(QSize size, Draw draw) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return img;
+}
+
+void fillVertical(QPainter &p, const QRectF &r, const QColor &top, const QColor &bottom, double depth) {
+    QLinearGradient g(0, r.top(), 0, r.top() + depth);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.fillRect(r, g);
+}
+
 void separator(QPainter &p, double left, double right, double y) {
     p.setPen(QColor(0xD4, 0xD0, 0xC8));
     p.drawLine(QPointF(left, y), QPointF(right, y));
 }
 
-QImage drawStartMenu() {
-    QImage img(378, 479, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient head(0, 0, 0, 62);
-    head.setColorAt(0, QColor(0x15, 0x6C, 0xE8));
-    head.setColorAt(1, QColor(0x0B, 0x4E, 0xC4));
-    p.fillRect(0, 0, 378, 64, head);
+void drawStartMenu(QPainter &p) {
+    fillVertical(p, QRectF(0, 0, 378, 64), QColor(0x15, 0x6C, 0xE8), QColor(0x0B, 0x4E, 0xC4), 62);
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(QColor(0xF0, 0xA0, 0x30));
     p.drawRoundedRect(QRectF(8, 10, 42, 42), 4, 4);
     p.setFont(uiFont(15, true));
     p.drawText(QRectF(60, 10, 300, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Administrator"));
-    p.fillRect(0, 64, 189, 366, Qt::white);
     p.fillRect(189, 64, 189, 366, QColor(0xD3, 0xE5, 0xFA));
-    QLinearGradient foot(0, 430, 0, 479);
-    foot.setColorAt(0, QColor(0x3A, 0x80, 0xF3));
-    foot.setColorAt(1, QColor(0x0B, 0x4E, 0xC4));
-    p.fillRect(0, 430, 378, 49, foot);
+    fillVertical(p, QRectF(0, 430, 378, 49), QColor(0x3A, 0x80, 0xF3), QColor(0x0B, 0x4E, 0xC4), 49);
 
     static const std::array<Entry, 7> left{{
         {91, u"Internet\nInternet Explorer", QColor(0x2E, 0x8B, 0xE6)},
@@ -118,17 +126,10 @@ QImage drawStartMenu() {
         {83, u"关闭计算机(U)", QColor(0xD0, 0x40, 0x30)},
     }};
     for (const Entry &e : buttons) entry(p, e, 22, Qt::white);
-    return img;
 }
 
-QImage drawDesktop() {
-    QImage img(800, 566, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 360);
-    sky.setColorAt(0, QColor(0x2E, 0x64, 0xC8));
-    sky.setColorAt(1, QColor(0x9C, 0xC8, 0xF0));
-    p.fillRect(img.rect(), sky);
+void drawDesktop(QPainter &p) {
+    fillVertical(p, QRectF(0, 0, 800, 566), QColor(0x2E, 0x64, 0xC8), QColor(0x9C, 0xC8, 0xF0), 360);
     QPainterPath hill;
     hill.moveTo(0, 380);
     hill.cubicTo(220, 290, 520, 300, 800, 400);
@@ -153,14 +154,9 @@ QImage drawDesktop() {
         p.drawText(QRectF(cell.left() - 10, cell.top() + 38, cell.width() + 20, 24), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromUtf16(e.text));
     }
-    return img;
 }
 
-QImage drawMyComputer() {
-    QImage img(590, 458, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+void drawMyComputer(QPainter &p) {
     const QColor heading(0x21, 0x5D, 0xC6);
     const struct {
         double y;
@@ -187,23 +183,22 @@ QImage drawMyComputer() {
         {102, u"控制面板", QColor(0x60, 0x80, 0xD0)},
     }};
     for (const Entry &e : items) entry(p, e, 24, Qt::black);
-    return img;
 }
 
 } // namespace
 
 const forms::Picture &startMenuPicture() {
-    static const forms::Picture picture(drawStartMenu());
+    static const forms::Picture picture(drawn(QSize(378, 479), drawStartMenu));
     return picture;
 }
 
 const forms::Picture &desktopIconsPicture() {
-    static const forms::Picture picture(drawDesktop());
+    static const forms::Picture picture(drawn(QSize(800, 566), drawDesktop));
     return picture;
 }
 
 const forms::Picture &myComputerPicture() {
-    static const forms::Picture picture(drawMyComputer());
+    static const forms::Picture picture(drawn(QSize(590, 458), drawMyComputer));
     return picture;
 }
 

@@ -2,8 +2,8 @@
 // desktop, the row the step pre-marks, and on the demonstration window the
 // aim at the row its path clicks.
 #include "layout/LayoutDifferences.h"
-#include "layout/MenuLayout.h"
 #include "layout/MenuRowAim.h"
+#include "layout/MenuRowPlacement.h"
 #include "layout/MenuRowMarks.h"
 #include "layout/PlaceSpots.h"
 #include "scene/ActionSlot.h"
@@ -34,9 +34,7 @@ template <class W>
 void layOutFirstLevel(W &w) {
     constexpr const LayoutDifferences &d = layoutDifferences(W::kSceneWindow);
     guarded([&] { w.Img1J.setPicture(forms::Picture()); });
-    Rows rows = firstLevelRows(W::kSceneWindow, w.ZhuCode, currentScale());
-    if constexpr (d.spotsOnWindow) shiftRows(rows, placeOf(w.Pic1J));
-    placeRows(w.Lbl1J, rows, guarded);
+    const Rows rows = placeMenuRows<W>(firstLevelRows(W::kSceneWindow, w.ZhuCode, currentScale()), w.Pic1J, w.Lbl1J);
     if constexpr (d.preMarksRow) showPreMark(w);
     if constexpr (d.aimsAtRow) aimAtMenuRow(w, rows, w.Idx1J, w.Timer6);
 }

@@ -2,8 +2,8 @@
 // the aim at the row its path clicks.
 #include "layout/HotSpots.h"
 #include "layout/LayoutDifferences.h"
-#include "layout/MenuLayout.h"
 #include "layout/MenuRowAim.h"
+#include "layout/MenuRowPlacement.h"
 #include "layout/PlaceSpots.h"
 #include "scene/SceneWindows.h"
 
@@ -14,9 +14,8 @@ template <class W>
 void layOutSecondLevel(W &w) {
     constexpr const LayoutDifferences &d = layoutDifferences(W::kSceneWindow);
     guarded([&] { w.Img2J.setPicture(forms::Picture()); });
-    Rows rows = secondLevelRows(W::kSceneWindow, subMenuKey(w.ZhuCode, w.Idx1J), currentScale());
-    if constexpr (d.spotsOnWindow) shiftRows(rows, placeOf(w.Pic2J));
-    placeRows(w.Lbl2J, rows, guarded);
+    const Rows rows = placeMenuRows<W>(secondLevelRows(W::kSceneWindow, subMenuKey(w.ZhuCode, w.Idx1J), currentScale()),
+                                       w.Pic2J, w.Lbl2J);
     if constexpr (d.aimsAtRow) aimAtMenuRow(w, rows, w.Idx2J, w.Timer7);
 }
 

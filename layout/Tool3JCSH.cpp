@@ -1,8 +1,8 @@
 // The rows of the one third-level menu (Tool3JCSH); on the demonstration
 // window then the aim at the row its path clicks.
 #include "layout/LayoutDifferences.h"
-#include "layout/MenuLayout.h"
 #include "layout/MenuRowAim.h"
+#include "layout/MenuRowPlacement.h"
 #include "layout/PlaceSpots.h"
 #include "scene/SceneWindows.h"
 
@@ -14,9 +14,7 @@ template <class W>
 void layOutThirdLevel(W &w) {
     constexpr const LayoutDifferences &d = layoutDifferences(W::kSceneWindow);
     if constexpr (requires { w.Img3J; }) guarded([&] { w.Img3J.setPicture(forms::Picture()); });
-    Rows rows = thirdLevelRows(W::kSceneWindow, currentScale());
-    if constexpr (d.spotsOnWindow) shiftRows(rows, placeOf(w.Pic3J));
-    placeRows(w.Lbl3J, rows, guarded);
+    const Rows rows = placeMenuRows<W>(thirdLevelRows(W::kSceneWindow, currentScale()), w.Pic3J, w.Lbl3J);
     if constexpr (d.aimsAtRow) aimAtMenuRow(w, rows, w.Idx3J, w.Timer8);
 }
 

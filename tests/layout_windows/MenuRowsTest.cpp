@@ -5,7 +5,10 @@
 
 #include "common/Numbers.h"
 #include "desktop/FrmMain.h"
+#include "forms/Units.h"
 #include "layout/FrmYanShi.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -169,6 +172,11 @@ TEST_F(PreMark, DSlotOfTheOpenMenuMarksItsRowWithItsPicture) {
     EXPECT_EQ(mark().Left(), FrmMain_->Lbl1J[4].Left());
     EXPECT_EQ(mark().Top(), FrmMain_->Lbl1J[4].Top());
     EXPECT_EQ(mark().Picture().image().width(), 50);
+    // The mark lies beneath the row, which keeps taking the clicks.
+    const forms::Label &row = FrmMain_->Lbl1J[4];
+    FrmMain_->Pic1J.Move(0, 0, 3000, 3000);
+    const QPoint centre(forms::pixelsX(row.Left() + row.Width() / 2), forms::pixelsY(row.Top() + row.Height() / 2));
+    EXPECT_EQ(FrmMain_->Pic1J.widget()->childAt(centre), row.widget());
 }
 
 TEST_F(PreMark, StaysHiddenWhenTheSlotNamesAnotherMenuNoRowOrAMissingPicture) {

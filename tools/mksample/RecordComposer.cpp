@@ -99,7 +99,12 @@ QString composeRecord(const Step &s, int stepNo, TextTableWriter &texts) {
     if (!s.style.isEmpty() && !s.slotA.isEmpty()) throw std::invalid_argument("style and slot A share positions");
     put(b, Field::InputStyle.pos, s.style);
     put(b, Field::SlotA.pos, s.slotA);
-    b.setNumber(Field::DropX, s.dropX).setNumber(Field::DropY, s.dropY);
+    if (!s.menuBarPos.isEmpty()) {
+        if (s.dropX != 0 || s.dropY != 0) throw std::invalid_argument("a menu bar place and a drop line share positions");
+        b.set(Field::MenuBarPos, s.menuBarPos);
+    } else {
+        b.setNumber(Field::DropX, s.dropX).setNumber(Field::DropY, s.dropY);
+    }
     if (s.cutAfter > 0) b.truncate(s.cutAfter);
     return b.record();
 }

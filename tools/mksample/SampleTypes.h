@@ -54,6 +54,7 @@ struct Step {
     std::optional<QPoint> hintAt;    // HintX, HintY; by default near the target
     int dropX = 0;                   // DropX, DropY (PictureDrag)
     int dropY = 0;
+    QString menuBarPos;              // or, in the same positions, "W" and the menu bar's place
     int cutAfter = 0;                // a short record: cut after this many characters (0: whole)
 };
 

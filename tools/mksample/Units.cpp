@@ -2,6 +2,6 @@
 
 namespace sample {
 
-std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit(), scenesUnit()}; }
+std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit(), scenesUnit(), panelsUnit()}; }
 
 } // namespace sample

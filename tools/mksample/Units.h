@@ -11,6 +11,7 @@ Unit desktopUnit();  // unit 1: desktop and windows
 Unit filesUnit();    // unit 2: files and folders
 Unit settingsUnit(); // unit 3: Control Panel and settings
 Unit scenesUnit();   // every part of a step's scene, and bank data that is not whole
+Unit panelsUnit();   // the desktop's panels and menus
 
 std::vector<Unit> sampleUnits();
 

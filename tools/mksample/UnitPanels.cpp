@@ -1,0 +1,74 @@
+#include "PictureIds.h"
+#include "Units.h"
+
+#include "scene/StepRecordBuilder.h"
+
+namespace sample {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A step that clicks down a path of hot spots and menu rows.
+Step path(const QString &back, const QString &object, const QString &chrome, QStringView spot, int row1 = 0,
+          int row2 = 0, int row3 = 0, const QString &hint = {}) {
+    Step s;
+    s.action = u"7000"_s;
+    s.back = back;
+    s.object = object;
+    s.chrome = chrome;
+    s.slotA = ket::scene::actionSlotText(u'H', spot, row1, row2, row3, u'0');
+    s.hint = hint;
+    s.hintAt = QPoint(4500, 7800);
+    return s;
+}
+
+Question question(const QString &text, Step step, const QString &endBack) {
+    return {text, {}, {std::move(step), end(endBack)}};
+}
+
+} // namespace
+
+// Each question shows one of the desktop's panels: the menu bars, toolbar
+// and task panes of the windows, the Start menu's cascades down to the third
+// level, the Control Panel's two views, My Computer and the desktop icons.
+Unit panelsUnit() {
+    Step statusBar = path(pic::kDocs, u"00"_s, u"A5"_s, u"A3", 2, 0, 0, u"单击“查看”菜单，再单击“状态栏”"_s);
+    statusBar.slotC = ket::scene::preMarkSlotText(u"A3", 2, u"A3ZT");
+    Step wordPad = path(pic::kIeWindow, u"00"_s, u"C0"_s, u"C1", 7, 0, 0, u"单击“文件”菜单，再单击“页面设置”"_s);
+    wordPad.menuBarPos = u"W0120 0450"_s;
+    return {
+        u"窗口界面与菜单"_s,
+        {
+            question(u"利用“文件”菜单，在“我的文档”窗口中新建一个文件夹。"_s,
+                     path(pic::kDocs, u"00"_s, u"A3"_s, u"A1", 4, 1, 0, u"单击“文件”→“新建”→“文件夹”"_s),
+                     pic::kDocsNewFolder),
+            question(u"利用“查看”菜单，隐藏“我的文档”窗口的状态栏。"_s, statusBar, pic::kDocs),
+            question(u"利用工具栏上的“查看”按钮，以“详细信息”方式显示“我的文档”中的文件。"_s,
+                     path(pic::kDocs, u"00"_s, u"A7"_s, u"23", 5, 0, 0, u"单击工具栏上的“查看”按钮，选择“详细信息”"_s),
+                     pic::kDocsDetails),
+            question(u"利用“开始”菜单启动“附件”中“系统工具”下的“磁盘清理”程序。"_s,
+                     path(pic::kDesktop, u"00"_s, u"00"_s, u"84", 10, 3, 2,
+                          u"单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"_s),
+                     pic::kDesktop),
+            question(u"在窗口中利用“文件”菜单打开“页面设置”对话框。"_s, wordPad, pic::kIeWindow),
+            question(u"在“控制面板”的分类视图中打开“打印机和其它硬件”。"_s,
+                     path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"46", 0, 0, 0, u"单击“打印机和其它硬件”"_s),
+                     pic::kPrintersHardware),
+            question(u"在“控制面板”的经典视图中打开“显示”。"_s,
+                     path(pic::kControlPanelClassic, u"N1"_s, u"A1"_s, u"46", 0, 0, 0, u"双击“显示”图标"_s),
+                     pic::kControlPanelClassic),
+            question(u"在“我的电脑”窗口中查看本地磁盘 (C:) 的属性。"_s,
+                     path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 0, 0, 0, u"右键单击本地磁盘 (C:)，选择“属性”"_s),
+                     pic::kMyComputer),
+            question(u"在桌面上打开“网上邻居”。"_s,
+                     path(pic::kDesktop, u"00"_s, u"M0"_s, u"63", 0, 0, 0, u"双击桌面上的“网上邻居”图标"_s),
+                     pic::kDesktop),
+            question(u"在没有菜单栏的窗口中，利用任务窗格打开“网上邻居”。"_s,
+                     path(pic::kDocs, u"00"_s, u"O8"_s, u"37", 0, 0, 0, u"单击左侧的“网上邻居”"_s),
+                     pic::kDocs),
+        },
+    };
+}
+
+} // namespace sample
