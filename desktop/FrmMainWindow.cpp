@@ -1,9 +1,10 @@
 // The practice desktop's own part: the panel pictures it holds, its drag
 // strip along the top, the pointer-travel reset that closes pop-ups when the
-// pointer moves far, the bare window's move, and the tooltips its load gives
-// the hot spots.
+// pointer moves far, the bare window's move, the tooltips its load gives the
+// hot spots and the hand over the links.
 #include "desktop/DesktopPlacement.h"
 #include "desktop/FrmMain.h"
+#include "frontend/HandPointer.h"
 #include "layout/PanelArt.h"
 #include "layout/PlaceSpots.h"
 #include "scene/QuestionPanel.h"
@@ -42,6 +43,10 @@ constexpr std::array<SpotTip, 19> kSpotTips{{
     {38, u"发送包含选择的文件或在选择的文件夹中的文件副本的电子邮件。"},
 }};
 
+// The links of the task pane and the Control Panel show a pointing hand.
+constexpr int kFirstLinkSpot = 26;
+constexpr int kLastLinkSpot = 60;
+
 } // namespace
 
 void FrmMain::designDesktop() {
@@ -57,6 +62,10 @@ void FrmMain::designDesktop() {
     Image4.MouseMove = reset;
     PicCtrl.MouseMove = reset;
     PicTable.MouseMove = reset;
+    for (int n = kFirstLinkSpot; n <= kLastLinkSpot; ++n) {
+        LblZHU[n].setMouseIcon(ket::handPointer());
+        LblZHU[n].setMousePointer(forms::vbCustom);
+    }
 }
 
 void FrmMain::setSpotToolTips() {

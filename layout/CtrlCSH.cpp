@@ -6,6 +6,7 @@
 #include "layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
 #include "scene/CurrentStep.h"
+#include "scene/PictureCache.h"
 #include "scene/PictureNames.h"
 #include "scene/SceneWindows.h"
 
@@ -21,7 +22,7 @@ void showControlPanelPicture(FrmMain &w) {
     const QString path = scene::interfacePicturePath(
         w.ExamDataPath, scene::controlPanelPicture(scene::currentStep().ObjectVariant()));
     try {
-        w.PicCtrl.setPicture(forms::LoadPicture(path));
+        w.PicCtrl.setPicture(scene::loadScenePicture(path));
     } catch (const RuntimeError &e) {
         w.PicCtrl.setPicture(forms::Picture());
         qWarning("Control Panel picture not shown, its spots are placed all the same: %s", qPrintable(e.message()));

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "desktop/FrmMain.h"
 #include "layout/DemoSetup.h"
+#include "layout/PanelArt.h"
 #include "platform/Services.h"
 #include "scene/CurrentStep.h"
 #include "scene/SceneBuild.h"
@@ -30,6 +31,7 @@ FrmYanShi::FrmYanShi() {
         Lbl2J[n].setBackStyle(forms::vbTransparent);
     }
     for (int n = 0; n <= 10; ++n) Lbl3J[n].setBackStyle(forms::vbTransparent);
+    PicStart.setPicture(ket::layout::startMenuPicture());
     PicStart.setVisible(false);
     LHelp.setFontSize(kHintDesignSize);
     Text4.setBorderStyle(0);

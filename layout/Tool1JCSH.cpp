@@ -8,6 +8,7 @@
 #include "layout/PlaceSpots.h"
 #include "scene/ActionSlot.h"
 #include "scene/CurrentStep.h"
+#include "scene/PictureCache.h"
 #include "scene/PictureNames.h"
 #include "scene/SceneWindows.h"
 
@@ -22,7 +23,7 @@ void showPreMark(FrmMain &w) {
     const std::optional<PreMark> mark = preMark(scene::currentStep().SlotC().text(), w.ZhuCode);
     if (!mark) return;
     guarded([&] {
-        const forms::Picture picture = forms::LoadPicture(
+        const forms::Picture picture = scene::loadScenePicture(
             scene::interfacePicturePath(w.ExamDataPath, scene::preMarkedRowPicture(mark->pictureCode)));
         w.Img1jBK.Move(w.Lbl1J[mark->row].Left(), w.Lbl1J[mark->row].Top());
         w.Img1jBK.setPicture(picture);

@@ -5,7 +5,6 @@
 // ToolCSH at every step only parks three highlights.
 #include "desktop/FrmMain.h"
 #include "layout/FrmYanShi.h"
-#include "layout/PanelArt.h"
 #include "layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
 
@@ -74,7 +73,6 @@ void FrmYanShi::ToolCSH() {
 }
 
 void FrmYanShi::layOutPanels() {
-    guarded([&] { PicStart.setPicture(startMenuPicture()); });
     guarded([&] { ToolCSH(); });
     guarded([&] { clearPicture(ImgTool); });
     guarded([&] { clearPicture(ImgHui); });

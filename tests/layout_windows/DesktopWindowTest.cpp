@@ -64,7 +64,7 @@ TEST(DesktopDrag, TheTopStripDragsFrom650PixelsUpAndEveryPressReDocksThePanel) {
     }
 }
 
-TEST(DesktopSpots, ToolbarAndPaneTooltips) {
+TEST(DesktopSpots, ToolbarAndPaneTooltipsAndTheHandOverLinks) {
     LayoutFixture f;
     FrmMain &w = *FrmMain_;
     EXPECT_EQ(w.LblZHU[11].ToolTipText(), QStringLiteral("返回"));
@@ -73,6 +73,9 @@ TEST(DesktopSpots, ToolbarAndPaneTooltips) {
     EXPECT_EQ(w.LblZHU[14].ToolTipText(), QString());
     EXPECT_EQ(w.LblZHU[37].ToolTipText(), QStringLiteral("显示到网站，网络计算机和 FTP 站点的快捷方式。"));
     EXPECT_EQ(w.LblZHU[39].ToolTipText(), QString());
+    for (int n : {26, 40, 41, 60}) EXPECT_EQ(w.LblZHU[n].MousePointer(), forms::vbCustom) << n;
+    for (int n : {25, 61, 71}) EXPECT_EQ(w.LblZHU[n].MousePointer(), forms::vbDefault) << n;
+    EXPECT_FALSE(w.LblZHU[30].MouseIcon().isNull());
 }
 
 class PointerTravel : public ::testing::TestWithParam<double> {
