@@ -25,8 +25,8 @@ constexpr std::array<QStringView, 10> kFonts{
 };
 
 // Text colours 0 to 3; 4 to 9 leave the colour.  Code 3 is the grey-green the
-// demonstration shows; the practice desktop shows it too, so a style looks the
-// same on both windows.
+// demonstration shows; the practice desktop leaves the colour as it was for
+// code 3 (the windows' table of differences says so).
 constexpr std::array<Rgb, 4> kForeColors{{{0, 0, 0}, {0, 0, 255}, {255, 0, 0}, {85, 160, 153}}};
 
 // Background colours 0 to 9: every digit sets one.
