@@ -1,6 +1,7 @@
 #include "desktop/FrmMain.h"
 
 #include "desktop/DesktopPlacement.h"
+#include "layout/DemoSetup.h"
 #include "layout/HotSpots.h"
 #include "platform/Services.h"
 #include "scene/CurrentStep.h"
@@ -112,11 +113,12 @@ void FrmMain::Form_Load() {
         Move(r.left, r.top, r.width, r.height);
     }
     ket::scene::questionPanel().dock();
-    LHelp.setFontSize(11 * ModData.ScaleX);
-    LstLA.setFontSize(9 * ModData.ScaleX);
-    LblXXK[0].setFontSize(9 * ModData.ScaleX);
+    const ket::layout::SceneFurniture furniture = ket::layout::sceneFurniture({ModData.ScaleX, ModData.ScaleY});
+    LHelp.setFontSize(furniture.lHelpFont);
+    LstLA.setFontSize(furniture.lstLAFont);
+    LblXXK[0].setFontSize(furniture.lblXXKFont);
     Label1.setCaption(QString());
-    ImgLogo.Move(scaledX(10170), scaledY(8130), scaledX(1740), scaledY(345));
+    ImgLogo.Move(furniture.logo.left, furniture.logo.top, furniture.logo.width, furniture.logo.height);
     for (int i = 1; i <= kMenuItemsAdded; ++i)
         for (auto *items : {&sTovkInde1, &sTovkInde2, &sTovkInde3, &sTovkInde4, &sTovkSub1, &sTovkSub2, &sTovkSub3,
                             &sTovkSub4, &sTovkSub5})
