@@ -225,16 +225,21 @@ QPixmap tileButton(bool papers, int state) {
     });
 }
 
+// The two login pages: a pale page under a blue title band.
+static void pageWithBand(QPainter &p, int bandHeight, const QRect &titleBox, int titlePx, const QString &title) {
+    p.fillRect(0, 0, 800, 600, QColor(0xF6, 0xF9, 0xFE));
+    QLinearGradient band(0, 0, 0, bandHeight);
+    band.setColorAt(0, QColor(0x0A, 0x3D, 0x91));
+    band.setColorAt(1, QColor(0x3A, 0x7E, 0xD6));
+    p.fillRect(0, 0, 800, bandHeight, band);
+    p.setPen(Qt::white);
+    p.setFont(cjk(titlePx, true));
+    p.drawText(titleBox, Qt::AlignCenter, title);
+}
+
 QPixmap loginPage() {
     return cached(QStringLiteral("login"), 800, 600, [](QPainter &p) {
-        p.fillRect(0, 0, 800, 600, QColor(0xF6, 0xF9, 0xFE));
-        QLinearGradient band(0, 0, 0, 120);
-        band.setColorAt(0, QColor(0x0A, 0x3D, 0x91));
-        band.setColorAt(1, QColor(0x3A, 0x7E, 0xD6));
-        p.fillRect(0, 0, 800, 120, band);
-        p.setPen(Qt::white);
-        p.setFont(cjk(30, true));
-        p.drawText(QRect(0, 24, 800, 50), Qt::AlignCenter, QStringLiteral("全国计算机应用能力考试"));
+        pageWithBand(p, 120, QRect(0, 24, 800, 50), 30, QStringLiteral("全国计算机应用能力考试"));
         p.setFont(cjk(16));
         p.drawText(QRect(0, 74, 800, 30), Qt::AlignCenter, QStringLiteral("考 生 登 录"));
         // login box
@@ -256,14 +261,7 @@ QPixmap loginPage() {
 
 QPixmap confirmPage() {
     return cached(QStringLiteral("confirm"), 800, 600, [](QPainter &p) {
-        p.fillRect(0, 0, 800, 600, QColor(0xF6, 0xF9, 0xFE));
-        QLinearGradient band(0, 0, 0, 90);
-        band.setColorAt(0, QColor(0x0A, 0x3D, 0x91));
-        band.setColorAt(1, QColor(0x3A, 0x7E, 0xD6));
-        p.fillRect(0, 0, 800, 90, band);
-        p.setPen(Qt::white);
-        p.setFont(cjk(26, true));
-        p.drawText(QRect(0, 20, 800, 50), Qt::AlignCenter, QStringLiteral("考 生 信 息 确 认"));
+        pageWithBand(p, 90, QRect(0, 20, 800, 50), 26, QStringLiteral("考 生 信 息 确 认"));
         // avatar
         p.setPen(QPen(QColor(0x8F, 0xB4, 0xE0), 1));
         p.setBrush(QColor(0xE4, 0xEE, 0xFA));
