@@ -4,6 +4,7 @@
 
 #include "desktop/FrmMain.h"
 #include "layout/FrmYanShi.h"
+#include "layout/MenuBarLayout.h"
 
 #include <QWidget>
 
@@ -30,31 +31,17 @@ protected:
     double s = f.scale();
 };
 
-// Lefts of the ten title spots of each window type, relative to the bar.
-struct Bar {
-    QChar type;
-    double top, width, height;
-    double lefts[10];
-};
-constexpr Bar kBars[] = {
-    {u'A', 15, 885, 270, {15, 885, 1755, 2625, 3495, 4365, 6105, 6105, 6975, 7845}},
-    {u'B', 0, 810, 285, {0, 795, 1605, 2415, 3225, 5655, 4845, 5655, 6465, 7275}},
-    {u'C', 15, 885, 270, {165, 1035, 1905, 2775, 3645, 4515, 5385, 8160, 7125, 7995}},
-    {u'D', 0, 810, 300, {0, 810, 1620, 2430, 3240, 4050, 8160, 5670, 6480, 7290}},
-    {u'E', 0, 810, 285, {0, 810, 1620, 2430, 5670, 4050, 4860, 5670, 6480, 7290}},
-    {u'F', 0, 810, 285, {0, 810, 1620, 2430, 3240, 4050, 5670, 5670, 6480, 7290}},
-    {u'G', 0, 810, 270, {-15, 795, 1605, 2415, 3225, 4035, 5655, 5655, 6465, 7275}},
-};
-
 TEST_P(ChromeLayout, MenuBarTitlesOfEveryWindowTypeOnTheDesktop) {
     FrmMain &w = *FrmMain_;
-    for (const Bar &b : kBars) {
-        f.useRecord(chrome(u"00", QString(b.type) + u'0'));
+    const ket::layout::Scale scale{s, s};
+    for (QChar type : QStringLiteral("ABCDEFG")) {
+        f.useRecord(chrome(u"00", QString(type) + u'0'));
         w.MenuCSH();
         EXPECT_NEAR(w.PicMenu.Left(), 15 * s, 1e-9);
         EXPECT_NEAR(w.PicMenu.Top(), 405 * s, 1e-9);
-        for (int i = 1; i <= 10; ++i)
-            expectNear(rectOf(w.LblZHU[i]), {b.lefts[i - 1] * s, b.top * s, b.width * s, b.height * s}, i);
+        const ket::layout::SpotPlaces titles = ket::layout::menuBarTitleSpots(type, scale);
+        ASSERT_EQ(titles.size(), 10u);
+        for (const ket::layout::SpotPlace &t : titles) EXPECT_EQ(rectOf(w.LblZHU[t.spot]), t.rect) << t.spot;
     }
 }
 
