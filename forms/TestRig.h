@@ -12,7 +12,11 @@
 #include "forms/Guard.h"
 #include "forms/Scheduler.h"
 
+#include <QString>
+#include <Qt>
 #include <vector>
+
+class QWidget;
 
 namespace forms {
 
@@ -39,5 +43,9 @@ private:
     FatalHandler oldFatal_;
     EndHandler oldEnd_;
 };
+
+// Keys as the examinee types them: a press and a release sent to the widget.
+void pressKey(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {});
+void typeText(QWidget *w, const QString &s);
 
 } // namespace forms

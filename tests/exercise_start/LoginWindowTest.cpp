@@ -20,16 +20,6 @@ using namespace forms;
 
 namespace {
 
-void press(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {}) {
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(w, &up);
-}
-
-void type(QWidget *w, const QString &s) {
-    for (QChar c : s) press(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-}
 
 class Login : public SampleFixture {
 protected:
@@ -87,26 +77,26 @@ TEST_F(Login, IdCardBoxTakesDigitsAndALastXWhetherTypedOrPasted) {
     FrmLogon &f = open(0);
     QWidget *box = f.TxtSFZ.widget();
     f.TxtSFZ.setText(QString());
-    type(box, QStringLiteral("12a3-4 x"));
+    typeText(box, QStringLiteral("12a3-4 x"));
     EXPECT_EQ(f.TxtSFZ.Text(), "1234");
     // A paste without a character of its own passes the filter character by
     // character: the first x finds 16 characters, the second 17.
     QApplication::clipboard()->setText(QStringLiteral("5678b90123456x7x"));
-    press(box, Qt::Key_Insert, Qt::ShiftModifier);
+    pressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(f.TxtSFZ.Text(), "12345678901234567x");
     f.TxtSFZ.setText(QStringLiteral("12345678901234567"));
     f.TxtSFZ.setSelStart(17);
-    press(box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    pressKey(box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     EXPECT_EQ(f.TxtSFZ.Text(), "12345678901234567x");
     // Ctrl+V types a control character, which the filter discards, and with
     // it the paste.
     f.TxtSFZ.setText(QString());
     QApplication::clipboard()->setText(QStringLiteral("4401"));
-    press(box, Qt::Key_V, Qt::ControlModifier);
+    pressKey(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.TxtSFZ.Text(), "");
     // The seat box takes every character, up to three.
     f.TxtZwh.setText(QString());
-    type(f.TxtZwh.widget(), QStringLiteral("a1bc"));
+    typeText(f.TxtZwh.widget(), QStringLiteral("a1bc"));
     EXPECT_EQ(f.TxtZwh.Text(), "a1b");
 }
 

@@ -28,16 +28,6 @@ struct FrmLogon : Form {
     }
 };
 
-void press(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {}) {
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(w, &up);
-}
-
-void type(QWidget *w, const QString &s) {
-    for (QChar c : s) press(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-}
 
 class KeyFilter : public ::testing::Test {
 protected:
@@ -46,9 +36,9 @@ protected:
 };
 
 TEST_F(KeyFilter, TypedCharactersPassKeyPress) {
-    type(f.TxtSFZ.widget(), "12a3x");
+    typeText(f.TxtSFZ.widget(), "12a3x");
     EXPECT_EQ(f.TxtSFZ.Text(), "123");
-    press(f.TxtSFZ.widget(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+    pressKey(f.TxtSFZ.widget(), Qt::Key_Backspace, Qt::NoModifier, "\b");
     EXPECT_EQ(f.TxtSFZ.Text(), "12");
     EXPECT_EQ(f.changes, 4);
 }
@@ -57,7 +47,7 @@ TEST_F(KeyFilter, PasteGoesThroughKeyPressCharacterByCharacter) {
     f.TxtSFZ.setText("4401061985010100");  // 16 characters
     f.changes = 0;
     QApplication::clipboard()->setText("x5ax");
-    press(f.TxtSFZ.widget(), Qt::Key_Insert, Qt::ShiftModifier);  // no character of its own: a plain paste
+    pressKey(f.TxtSFZ.widget(), Qt::Key_Insert, Qt::ShiftModifier);  // no character of its own: a plain paste
     // The first x finds 16 characters and is refused; the second finds 17.
     EXPECT_EQ(f.TxtSFZ.Text(), "44010619850101005x");
     EXPECT_EQ(f.changes, 1);  // one change for the whole paste
@@ -65,13 +55,13 @@ TEST_F(KeyFilter, PasteGoesThroughKeyPressCharacterByCharacter) {
 
 TEST_F(KeyFilter, CancellingCtrlVCancelsThePaste) {
     QApplication::clipboard()->setText("123");
-    press(f.TxtSFZ.widget(), Qt::Key_V, Qt::ControlModifier);  // KeyAscii 22, refused by the filter
+    pressKey(f.TxtSFZ.widget(), Qt::Key_V, Qt::ControlModifier);  // KeyAscii 22, refused by the filter
     EXPECT_EQ(f.TxtSFZ.Text(), "");
     f.TxtNote.KeyPress = [](int &KeyAscii) { KeyAscii = QChar(KeyAscii).toUpper().unicode(); };
-    press(f.TxtNote.widget(), Qt::Key_V, Qt::ControlModifier);  // 22 passes: paste, each character upper-cased
+    pressKey(f.TxtNote.widget(), Qt::Key_V, Qt::ControlModifier);  // 22 passes: paste, each character upper-cased
     EXPECT_EQ(f.TxtNote.Text(), "123");
     QApplication::clipboard()->setText("ab\ncd");
-    press(f.TxtNote.widget(), Qt::Key_V, Qt::ControlModifier);
+    pressKey(f.TxtNote.widget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.TxtNote.Text(), "123AB\r\nCD");
 }
 
@@ -95,7 +85,7 @@ TEST_F(KeyFilter, DropAndMenuPasteOnMultiLineBoxPassKeyPressToo) {
 TEST_F(KeyFilter, MaxLengthLimitsWhatTheUserEntersNotTheCode) {
     f.TxtSFZ.KeyPress = nullptr;
     f.TxtSFZ.setMaxLength(3);
-    type(f.TxtSFZ.widget(), "12345");
+    typeText(f.TxtSFZ.widget(), "12345");
     EXPECT_EQ(f.TxtSFZ.Text(), "123");
     f.TxtSFZ.setText("123456");
     EXPECT_EQ(f.TxtSFZ.Text(), "123456");
@@ -107,7 +97,7 @@ TEST_F(KeyFilter, KeyEventsArriveInWindowsOrder) {
     f.TxtSFZ.KeyPress = [&](int &KeyAscii) { log.push_back(QStringLiteral("press %1").arg(KeyAscii)); };
     f.TxtSFZ.Change = [&] { log.push_back("change " + f.TxtSFZ.Text()); };
     f.TxtSFZ.KeyUp = [&](int &KeyCode, int) { log.push_back(QStringLiteral("up %1").arg(KeyCode)); };
-    press(f.TxtSFZ.widget(), Qt::Key_A, Qt::ShiftModifier, "A");
+    pressKey(f.TxtSFZ.widget(), Qt::Key_A, Qt::ShiftModifier, "A");
     EXPECT_EQ(log, (std::vector<QString>{"down 65 1", "press 65", "change A", "up 65"}));
 }
 
