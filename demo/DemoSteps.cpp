@@ -1,6 +1,7 @@
 #include "demo/DemoSteps.h"
 
 #include "scene/ActionCode.h"
+#include "scene/PopupCode.h"
 #include "scene/StepRecord.h"
 
 namespace ket::demo {
@@ -81,6 +82,18 @@ std::uint32_t ringColour(QStringView code) {
     std::uint32_t c = kRed;
     if (scene::actionKind(code) == ActionKind::DoubleClick) c = kGreen;
     if (scene::actionKind(code) == ActionKind::RightClick || isDemoPopupCode(code)) c = kYellow;
+    return c;
+}
+
+DemoMenuChoice demoMenuChoice(const scene::StepRecord &rec) {
+    DemoMenuChoice c;
+    const QString code = rec.ActionCode();
+    c.actionNo = scene::popupCodeOf(rec);
+    c.set = scene::menuSetOf(c.actionNo);
+    if (code.startsWith(u'3')) c.set = 1;
+    if (code.startsWith(u'4')) c.set = 2;
+    c.menuNo = c.actionNo / 100 % 10;
+    c.expected = menuDigits(code);
     return c;
 }
 

@@ -66,3 +66,21 @@ bool isRubberBand(QStringView actionCode);
 std::uint32_t ringColour(QStringView actionCode);
 
 } // namespace ket::demo
+
+#include "core/demo/DrawnMenus.h"
+
+namespace ket::demo {
+
+// The menu a context-menu step draws: the step's code (from its menu slot
+// when that begins with "R"), whose set a code beginning "3" or "4" forces
+// to set 1 or 2, and the menu within the set.  Row and item always come
+// from the action code itself.
+struct DemoMenuChoice {
+    std::int16_t actionNo = 0; // ActionNo
+    int set = 0;
+    int menuNo = 0;            // MenuNo
+    MenuDigits expected;
+};
+DemoMenuChoice demoMenuChoice(const scene::StepRecord &rec);
+
+} // namespace ket::demo
