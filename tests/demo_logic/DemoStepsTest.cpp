@@ -1,23 +1,10 @@
 #include "demo/DemoSteps.h"
-#include "scene/StepRecord.h"
+#include "DemoTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace ket::demo;
-
-namespace {
-
-// A step record with the given characters at 1-based positions, blanks elsewhere.
-ket::scene::StepRecord record(std::initializer_list<std::pair<int, const char *>> fields) {
-    QString r(212, u' ');
-    for (const auto &[pos, text] : fields) {
-        const QString t = QString::fromUtf8(text);
-        r.replace(pos - 1, t.size(), t);
-    }
-    return ket::scene::StepRecord(r);
-}
-
-} // namespace
+using ket::demo::test::record;
 
 TEST(DemoSteps, FirstTargetByCode) {
     struct Case { const char *code; FirstTarget target; } cases[] = {

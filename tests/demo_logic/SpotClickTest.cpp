@@ -1,21 +1,13 @@
 #include "demo/DemoSteps.h"
 #include "demo/SpotClick.h"
-#include "scene/StepRecord.h"
+#include "DemoTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace ket::demo;
+using ket::demo::test::record;
 
 namespace {
-
-ket::scene::StepRecord record(std::initializer_list<std::pair<int, const char *>> fields) {
-    QString r(212, u' ');
-    for (const auto &[pos, text] : fields) {
-        const QString t = QString::fromUtf8(text);
-        r.replace(pos - 1, t.size(), t);
-    }
-    return ket::scene::StepRecord(r);
-}
 
 const ket::scene::StepRecord kWindowA = record({{4, "1"}, {6, "A"}, {8, "7000"}});
 
