@@ -2,6 +2,8 @@
 // The demonstration window: the same scene set as the practice desktop, on
 // which a drawn pointer performs the steps of the current question.  Every
 // control lies on the window itself; hot spots carry window coordinates.
+#include "core/demo/DrawnMenus.h"
+#include "demo/DemoSteps.h"
 #include "forms/Absent.h"
 #include "forms/Forms.h"
 #include "layout/Geometry.h"
@@ -9,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class FrmYanShi : public forms::Form, public ket::scene::SceneVariables {
 public:
@@ -72,6 +75,7 @@ public:
     forms::Shape ShapeRSUB{this};
     forms::ControlArray<forms::Line> LRSFgx{forms::Bounds{0, 5}, this};
     forms::ControlArray<forms::Label> LRS{forms::Bounds{0, 9}, this};
+    forms::Label MenuMeasure{this};    // never shown: measures menu captions
 
     // --- frames, click ring, drag picture and the drawn pointer, on top
     forms::Shape Shape6{this};         // rubber band
@@ -126,6 +130,9 @@ public:
     std::int16_t StepX = 0;
     std::int16_t StepY = 0;
     double StepLen = 0;
+    // The drawn context menu and submenu as laid out; their controls show them.
+    ket::demo::ContextMenu DrawnMenu;
+    ket::demo::SubMenu DrawnSub;
 
     // --- operations
     void setData();
@@ -143,9 +150,63 @@ public:
     void MenuCSH();
     // The set-up's panel layout: the desktop's panel table in window twips.
     void layOutPanels();
+    // The player.
+    void pointMove();
+    void RightKeyMenu();
+    void RightKeySub();
 
 protected:
     void Form_Load() override;
+
+private:
+    void wirePlayer();
+    void stackDrawnMenus();
+    std::vector<forms::Label *> drawnMenuLabels();
+    // Abort: a double click or Enter, Space, Esc.
+    void Form_DblClick();
+    void Form_KeyUp(int KeyCode, int Shift);
+    void TimEnd_Timer();
+    // Mover and arrival dispatcher.
+    void Timer2_Timer();
+    void drawPointerOrCursor(const QString &code);
+    void dispatchArrival(const QString &code);
+    void tabPhase();
+    void dragFirstPhase(const QString &code);
+    void typingSetUp();
+    void pictureDragSetUp();
+    void pathStep();
+    void openStartMenu(int n);
+    // Action timers.
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer9_Timer();
+    void TimerRM_Timer();
+    void TimerRS_Timer();
+    void TimerStart_Timer();
+    // Clicks of a path.
+    void DemoZhuMouseUp(QString &code);
+    void DemoLbl1JClick(std::int16_t &row);
+    void DemoLbl2JClick(std::int16_t &row);
+    void DemoLbl3JClick(std::int16_t &row);
+    void endPath();
+    // The pointer's motion.
+    void stepPointer();
+    bool pointerArrived() const;
+    void aimPointer();
+    void aimAtCentreOf(const forms::Control &c);
+    bool moverArrived();
+    bool moverTick();
+    void blinkRing(bool restartCount);
+    void ringToPointer();
+    void showDrawnMenus();
+    ket::demo::MeasureText measureMenuText();
+    ket::demo::DemoMenuChoice chooseDrawnMenu(QStringList &block);
+    void aimAtMenuEntry(const ket::demo::MenuAim &aim, forms::Timer &mover);
 };
 
 extern forms::FormRef<FrmYanShi> FrmYanShi_;
