@@ -99,8 +99,9 @@ void FrmYanShi::stackDrawnMenus() {
     for (int k = 0; k <= 9; ++k) LRS[k].ZOrder(0);
     for (forms::Control *c : std::initializer_list<forms::Control *>{&Shape6, &Shape2, &Shape4, &Shape1, &Shape5, &ImgICO})
         c->ZOrder(0);
-    for (forms::Line &l : LPoint) l.ZOrder(0);
+    // The white fill under the outline, so no fill line cuts an edge.
     for (forms::Line &l : LPoinB) l.ZOrder(0);
+    for (forms::Line &l : LPoint) l.ZOrder(0);
 }
 
 std::vector<forms::Label *> FrmYanShi::drawnMenuLabels() {
