@@ -211,8 +211,12 @@ void Form::widgetActivated() {
 }
 
 bool Form::widgetCloseRequested() {
+    // A window without a close box (no control box, or no border at all)
+    // never closes at the user's request: Alt+F4 is a key the desktop's
+    // tasks expect, and a dialog without a close box is left by its buttons.
+    if (!controlBox_ || borderStyle_ == vbBSNone) return false;
     bool unloaded = false;
-    dispatch([&] { unloaded = Unload(); });
+    dispatch([&] { unloaded = Unload(vbFormControlMenu); });
     return unloaded;
 }
 
@@ -268,10 +272,10 @@ void Form::Hide() {
     if (modalLoop_) modalLoop_->quit();
 }
 
-bool Form::Unload() {
+bool Form::Unload(int mode) {
     if (unloaded_) return true;
     bool cancel = false;
-    Form_QueryUnload(cancel);
+    Form_QueryUnload(cancel, mode);
     if (cancel) return false;
     Form_Unload(cancel);
     if (cancel) return false;
