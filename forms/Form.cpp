@@ -158,6 +158,15 @@ void Form::Move(double left, double top, double width, double height) {
 
 void Form::setWindowState(int state) {
     state_ = checked(state, vbNormal, vbMaximized, "WindowState");
+    // A window maximised before it ever showed has no normal place of its
+    // own yet: its first restore gives it its design size, centred, as the
+    // old toolkit does (what was moved meanwhile does not count).
+    if (state_ == vbMaximized && !shownOnce_) maximisedAtCreation_ = true;
+    if (state_ == vbNormal && maximisedAtCreation_) {
+        maximisedAtCreation_ = false;
+        left_ = (screen().Width - width_) / 2;
+        top_ = (screen().Height - height_) / 2;
+    }
     if (widget_ && widget_->isVisible()) applyPlace();
 }
 

@@ -151,6 +151,7 @@ private:
     bool unloaded_ = false;
     bool shownOnce_ = false;
     bool placedByCode_ = false;
+    bool maximisedAtCreation_ = false;
     bool applying_ = false;
     int borderStyle_ = vbSizable;
     bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, topMost_ = false;
