@@ -47,7 +47,9 @@ private:
     QString ModuleName;
     QString ModuleTitle;
     QString BankPath;
-    std::int16_t PollTicks = 0;
+    // Polls go on as long as a silent server keeps the window open: a 16-bit
+    // count would overflow within an hour.
+    int PollTicks = 0;
     std::int16_t CloseTicks = 0;
     ket::updater::UpdaterSettings settings_;
 };

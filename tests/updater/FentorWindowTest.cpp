@@ -167,6 +167,19 @@ TEST_F(Fentor, ServerThatNeverAnswersLeavesTheWindowWaitingUntilClosed) {
     EXPECT_EQ(rig.endCodes, std::vector<int>{0});
 }
 
+TEST_F(Fentor, PageThatComesAfterAnHourOfPollsIsStillJudgedAtOnce) {
+    server.silent();
+    FrmFentor1 &w = start();
+    rig.clock.advance(100);
+    ASSERT_TRUE(waitFor([&] { return !server.requests().isEmpty(); }));
+    rig.clock.advance(3600 * 1000);  // 36000 polls: more than a 16-bit count holds
+    server.answerHeld(404, "gone");
+    ASSERT_TRUE(waitFor([&] { return w.WebBrowser1.bodyText().has_value(); }));
+    EXPECT_FALSE(ended());
+    rig.clock.advance(100);
+    EXPECT_EQ(rig.endCodes, std::vector<int>{0});
+}
+
 TEST_F(Fentor, SecondCopyEndsSilentlyBeforeAnything) {
     fake.instance.running = true;
     start();

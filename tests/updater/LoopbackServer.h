@@ -6,11 +6,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 namespace ket::test {
 
@@ -39,8 +41,14 @@ public:
         reply_ = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: " + contentType +
                  "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }
-    // Requests are read and never answered.
+    // Requests are read and held unanswered ...
     void silent() { silent_ = true; }
+    // ... until the server answers them after all.
+    void answerHeld(int status, const QByteArray &body) {
+        answer(status, body);
+        for (QTcpSocket *s : std::exchange(held_, {}))
+            if (s) reply(s);
+    }
 
     QString address(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
@@ -70,7 +78,10 @@ private:
         if (!request.contains("\r\n\r\n")) return;
         requests_ << QString::fromLatin1(request.split(' ').value(1));
         pending_.remove(s);
-        if (silent_) return;
+        if (silent_) held_ << s;
+        else reply(s);
+    }
+    void reply(QTcpSocket *s) {
         s->write(reply_);
         s->disconnectFromHost();
     }
@@ -78,6 +89,7 @@ private:
     QTcpServer server_;
     QHash<QTcpSocket *, QByteArray> pending_;
     QStringList requests_;
+    QList<QPointer<QTcpSocket>> held_;
     QByteArray reply_;
     bool silent_ = false;
 };
