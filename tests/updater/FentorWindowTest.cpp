@@ -4,6 +4,7 @@
 #include "FentorFixture.h"
 
 using namespace forms;
+using ket::updater::PageLoader;
 
 namespace ket::test {
 namespace {
@@ -123,11 +124,13 @@ TEST_F(Fentor, LaterAndOkEndWithoutTouchingAnyFile) {
 // Whatever is not a version - an error page, a refused connection, a page of
 // other text - says so and ends the program at the sixth poll after its start.
 TEST_F(Fentor, NotAVersionEndsAtTheSixthPoll) {
-    struct Case { const char *name; int status; const char *body; bool refused; } cases[] = {
+    const QByteArray huge = "<body>2025.01.15" + QByteArray(PageLoader::kMaxPageBytes, ' ') + "</body>";
+    struct Case { const char *name; int status; QByteArray body; bool refused; } cases[] = {
         {"not found", 404, "2025.01.15", false},  // an error page is no version, whatever it says
         {"server error", 500, "<body>error</body>", false},
         {"other page", 200, "<body>Welcome 2025</body>", false},
         {"before 2000", 200, "<body>1999.01.01</body>", false},
+        {"far too large for a version page", 200, huge, false},
         {"refused", 0, "", true},
     };
     for (const Case &c : cases) {
