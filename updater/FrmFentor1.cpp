@@ -101,6 +101,8 @@ void FrmFentor1::Form_Load() {
     skip([&] { installed = ket::readTextLine(ket::dataFilePath(BankPath, ket::filenum::kBankVersion), 1); });
     LblVer.setCaption(installed);
     Label4.setCaption(ModuleTitle);
+    Timer1.setEnabled(true);
+    Timer2.setEnabled(true);
 }
 
 void FrmFentor1::Form_Unload(bool &) { endProgram(0); }

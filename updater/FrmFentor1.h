@@ -19,8 +19,10 @@ public:
     forms::CommandButton Command1{this, QStringLiteral("确定")};
     forms::CommandButton Command2{this, QStringLiteral("马上下载新版本")};
     forms::CommandButton Command3{this, QStringLiteral("以后再说")};  // lies over Command1 when shown
-    forms::Timer Timer1{this, 100, true};
-    forms::Timer Timer2{this, 100, true};
+    // Both run from the end of the load: a load that failed leaves no timer
+    // to fetch a page for a module it never read.
+    forms::Timer Timer1{this, 100, false};
+    forms::Timer Timer2{this, 100, false};
     forms::Timer Timer3{this, 300, false};
     ket::updater::PageLoader WebBrowser1;
 

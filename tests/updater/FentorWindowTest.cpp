@@ -198,6 +198,7 @@ TEST_F(Fentor, MissingDescriptorIsAMessageNamingTheFile) {
     ASSERT_EQ(rig.fatalErrors.size(), 1u);
     EXPECT_TRUE(rig.fatalErrors[0].message().contains(path("ver.txt"))) << rig.fatalErrors[0].message().toStdString();
     EXPECT_FALSE(FrmFentor1_.ifExists()->Visible());
+    EXPECT_EQ(rig.clock.running(), 0);  // nothing goes on under the message
 }
 
 TEST_F(Fentor, MissingBankVersionIsAnEmptyInstalledVersionAndTheCheckGoesOn) {
