@@ -49,12 +49,9 @@ void PageLoader::finished() {
     QNetworkReply *reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError || page_.size() > kMaxPageBytes) {
-        fail();
-        return;
-    }
-    page_ += reply->read(kMaxPageBytes + 1 - page_.size());
-    if (page_.size() > kMaxPageBytes) {
+    const bool arrived = reply->error() == QNetworkReply::NoError;
+    if (arrived) page_ += reply->read(kMaxPageBytes + 1 - page_.size());
+    if (!arrived || page_.size() > kMaxPageBytes) {
         fail();
         return;
     }
