@@ -5,8 +5,8 @@
 // set from the current step record.
 #include "forms/Absent.h"
 #include "forms/Forms.h"
-#include "layout/Geometry.h"
-#include "scene/SceneVariables.h"
+#include "core/layout/Geometry.h"
+#include "core/scene/SceneVariables.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,13 +5,13 @@
 // guard: a text table that cannot be read ends the program.
 #include "desktop/FrmMain.h"
 
-#include "desktop/TypingChecks.h"
+#include "core/desktop/TypingChecks.h"
 #include "platform/Services.h"
-#include "scene/ActionCode.h"
-#include "scene/CurrentStep.h"
-#include "scene/ListBox.h"
-#include "scene/TabLayout.h"
-#include "scene/TextTable.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/ListBox.h"
+#include "core/scene/TabLayout.h"
+#include "core/scene/TextTable.h"
 
 using forms::skip;
 using ket::scene::ActionKind;

@@ -2,7 +2,7 @@
 // strip along the top, the pointer-travel reset that closes pop-ups when the
 // pointer moves far, the bare window's move, the tooltips its load gives the
 // hot spots and the hand over the links.
-#include "desktop/DesktopPlacement.h"
+#include "core/desktop/DesktopPlacement.h"
 #include "desktop/FrmMain.h"
 #include "frontend/HandPointer.h"
 #include "layout/PanelArt.h"

@@ -1,9 +1,9 @@
 #include "frontend/FrmAbout.h"
 
 #include "frontend/Art.h"
-#include "frontend/DesktopShortcut.h"
+#include "core/frontend/DesktopShortcut.h"
 #include "frontend/HandPointer.h"
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 #include "platform/Services.h"
 
 using namespace forms;

@@ -5,10 +5,10 @@
 #include "frontend/FrmAbout.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
-#include "frontend/UpdaterLaunch.h"
+#include "core/frontend/StartState.h"
+#include "core/frontend/UpdaterLaunch.h"
 #include "frontend/UpdaterStart.h"
 #include "platform/Services.h"
 

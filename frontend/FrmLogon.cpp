@@ -3,8 +3,8 @@
 #include "frontend/Art.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/HandPointer.h"
-#include "frontend/LoginRules.h"
-#include "frontend/ModData.h"
+#include "core/frontend/LoginRules.h"
+#include "core/state/ModData.h"
 #include "frontend/StartExercise.h"
 #include "platform/Services.h"
 

@@ -2,7 +2,7 @@
 
 #include "frontend/Art.h"
 #include "frontend/FrmFengmian.h"
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 #include "frontend/ModuleInfoRead.h"
 #include "frontend/UpdaterStart.h"
 #include "platform/Services.h"

@@ -3,17 +3,11 @@
 #include "desktop/FrmMain.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"
-#include "frontend/ModData.h"
-#include "frontend/StartState.h"
+#include "core/state/ModData.h"
+#include "core/frontend/StartState.h"
+#include "panel/FrmChengji.h"
 #include "panel/FrmTm.h"
 #include "platform/Services.h"
-
-// The score sheet starts reviews of its own; a build without it has no such
-// start and nothing to unload.
-#if __has_include("panel/FrmChengji.h")
-#include "panel/FrmChengji.h"
-#define KET_HAS_SCORE_SHEET 1
-#endif
 
 using ket::ExerciseKind;
 
@@ -37,11 +31,7 @@ void unloadStarter(StartForm form) {
     case StartForm::Exam: FrmLogon_.Unload(); break;
     case StartForm::Unit:
     case StartForm::ReviewFromCover: FrmFengmian_.Unload(); break;
-    case StartForm::ReviewFromScoreSheet:
-#ifdef KET_HAS_SCORE_SHEET
-        FrmChengji_.Unload();
-#endif
-        break;
+    case StartForm::ReviewFromScoreSheet: FrmChengji_.Unload(); break;
     }
 }
 

@@ -1,13 +1,13 @@
 // The Control Panel's spots (CtrlCSH) in its category or classic view; on
 // the practice desktop also the view's picture.
 #include "forms/Picture.h"
-#include "layout/ControlPanelLayout.h"
-#include "layout/LayoutDifferences.h"
-#include "layout/PanelLayout.h"
+#include "core/layout/ControlPanelLayout.h"
+#include "core/layout/LayoutDifferences.h"
+#include "core/layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
+#include "core/scene/PictureNames.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {

@@ -1,8 +1,8 @@
 // The task pane's link spots (HuiRenwuCSH), for the pane of the current step.
-#include "layout/LayoutDifferences.h"
+#include "core/layout/LayoutDifferences.h"
 #include "layout/PlaceSpots.h"
-#include "layout/TaskPaneLayout.h"
-#include "scene/CurrentStep.h"
+#include "core/layout/TaskPaneLayout.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {

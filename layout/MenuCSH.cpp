@@ -1,8 +1,8 @@
 // The menu bar of the application windows "A" to "G" (MenuCSH): the bar
 // picture's place and its ten title spots.
-#include "layout/MenuBarLayout.h"
+#include "core/layout/MenuBarLayout.h"
 #include "layout/PlaceSpots.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {

@@ -1,9 +1,9 @@
 #include "layout/MenuRowAim.h"
 
-#include "layout/FrmYanShi.h"
-#include "layout/MenuRowMarks.h"
+#include "demo/FrmYanShi.h"
+#include "core/layout/MenuRowMarks.h"
 #include "layout/PlaceSpots.h"
-#include "layout/PointerAim.h"
+#include "core/layout/PointerAim.h"
 
 namespace ket::layout {
 

@@ -3,9 +3,9 @@
 // its rectangle in one move.  The guarded operations (the menu layouts and
 // the demonstration's set-up) run each placement as a statement of its own.
 #include "forms/Guard.h"
-#include "frontend/ModData.h"
-#include "layout/Geometry.h"
-#include "layout/RowStacking.h"
+#include "core/state/ModData.h"
+#include "core/layout/Geometry.h"
+#include "core/layout/RowStacking.h"
 
 namespace ket::layout {
 

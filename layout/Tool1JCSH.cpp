@@ -1,15 +1,15 @@
 // The rows of the open first-level menu (Tool1JCSH); then, on the practice
 // desktop, the row the step pre-marks, and on the demonstration window the
 // aim at the row its path clicks.
-#include "layout/LayoutDifferences.h"
+#include "core/layout/LayoutDifferences.h"
 #include "layout/MenuRowAim.h"
 #include "layout/MenuRowPlacement.h"
-#include "layout/MenuRowMarks.h"
+#include "core/layout/MenuRowMarks.h"
 #include "layout/PlaceSpots.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
+#include "core/scene/PictureNames.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {

@@ -1,7 +1,7 @@
 // The rows of an open cascade (Tool2JCSH); on the demonstration window then
 // the aim at the row its path clicks.
-#include "layout/HotSpots.h"
-#include "layout/LayoutDifferences.h"
+#include "core/layout/HotSpots.h"
+#include "core/layout/LayoutDifferences.h"
 #include "layout/MenuRowAim.h"
 #include "layout/MenuRowPlacement.h"
 #include "layout/PlaceSpots.h"

@@ -1,6 +1,6 @@
 // The rows of the one third-level menu (Tool3JCSH); on the demonstration
 // window then the aim at the row its path clicks.
-#include "layout/LayoutDifferences.h"
+#include "core/layout/LayoutDifferences.h"
 #include "layout/MenuRowAim.h"
 #include "layout/MenuRowPlacement.h"
 #include "layout/PlaceSpots.h"

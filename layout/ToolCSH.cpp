@@ -4,8 +4,8 @@
 // window's set-up does the same in window twips (layOutPanels), and its
 // ToolCSH at every step only parks three highlights.
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
-#include "layout/PanelLayout.h"
+#include "demo/FrmYanShi.h"
+#include "core/layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
 
 namespace ket::layout {

@@ -2,12 +2,12 @@
 
 #include "common/TextFile.h"
 #include "desktop/FrmMain.h"
-#include "frontend/ModData.h"
-#include "frontend/StartState.h"
-#include "panel/PanelTexts.h"
+#include "core/state/ModData.h"
+#include "core/frontend/StartState.h"
+#include "core/panel/PanelTexts.h"
 #include "panel/TmArt.h"
 #include "scene/QuestionPanel.h"
-#include "scene/StepNavigation.h"
+#include "core/scene/StepNavigation.h"
 
 using namespace forms;
 

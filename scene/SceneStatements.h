@@ -4,7 +4,7 @@
 #include "forms/Absent.h"
 #include "forms/Guard.h"
 #include "forms/Picture.h"
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 
 namespace forms {
 class Form;

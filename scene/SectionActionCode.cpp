@@ -1,14 +1,14 @@
 // The action-code section: ActionNo, the AutoNext timer, the picture-drag
 // shrink of the boxes and the question's end record.
-#include "scene/ActionCode.h"
-#include "scene/CurrentStep.h"
-#include "scene/QuestionEnd.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/QuestionEnd.h"
 #include "scene/QuestionPanel.h"
-#include "scene/SceneDifferences.h"
+#include "core/scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"
-#include "scene/StepNavigation.h"
+#include "core/scene/StepNavigation.h"
 
 namespace ket::scene {
 

@@ -1,5 +1,5 @@
 // Opening, resets and closing of the scene build.
-#include "scene/SceneDifferences.h"
+#include "core/scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"

@@ -2,11 +2,11 @@
 // visibility of the hint and both guide frames.  A hint place of ten "0"
 // keeps the previous step's place, caption and HelpText.
 #include "scene/BuildText.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TextTable.h"
+#include "core/scene/TextTable.h"
 
 namespace ket::scene {
 

@@ -3,7 +3,7 @@
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TabLayout.h"
+#include "core/scene/TabLayout.h"
 
 #include <algorithm>
 #include <vector>

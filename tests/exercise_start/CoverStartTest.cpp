@@ -3,7 +3,7 @@
 #include "SampleFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "frontend/ExerciseBuilder.h"
+#include "core/frontend/ExerciseBuilder.h"
 #include "frontend/FrmFengmian.h"
 #include "panel/FrmTm.h"
 

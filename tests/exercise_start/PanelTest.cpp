@@ -3,9 +3,9 @@
 #include "SampleFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "frontend/StartState.h"
+#include "core/frontend/StartState.h"
 #include "panel/FrmTm.h"
-#include "panel/PanelTexts.h"
+#include "core/panel/PanelTexts.h"
 
 using namespace ket;
 using namespace ket::test;

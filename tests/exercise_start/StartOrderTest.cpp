@@ -10,10 +10,10 @@
 #include "SampleFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/LoginRules.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/frontend/LoginRules.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
+#include "core/frontend/StartState.h"
 #include "panel/FrmTm.h"
 
 #include <algorithm>

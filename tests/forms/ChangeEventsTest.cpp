@@ -3,7 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/TextBox.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "forms/Form.h"
 #include "forms/Keys.h"
 #include "forms/Label.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Timer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "forms/FormRef.h"
 #include "forms/Label.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Timer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "common/TextFile.h"
 #include "forms/FormRef.h"
 #include "forms/Image.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Timer.h"
 
 #include <QTemporaryDir>

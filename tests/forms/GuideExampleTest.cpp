@@ -1,7 +1,7 @@
 // The window of forms/README.md, as written there, loaded and driven.
 #include "forms/Forms.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
+#include "testsupport/TestRig.h"
+#include "core/state/ModData.h"
 
 #include <gtest/gtest.h>
 

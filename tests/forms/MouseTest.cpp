@@ -8,7 +8,7 @@
 #include "forms/Menu.h"
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

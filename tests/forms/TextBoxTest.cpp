@@ -1,5 +1,5 @@
 #include "forms/Form.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/TextBox.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "forms/Keys.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Units.h"
 
 #include <QKeyEvent>

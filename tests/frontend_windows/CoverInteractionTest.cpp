@@ -3,7 +3,7 @@
 #include "ModuleFixture.h"
 
 #include "frontend/CoverLinks.h"
-#include "frontend/ExerciseBuilder.h"
+#include "core/frontend/ExerciseBuilder.h"
 #include "frontend/FrmAbout.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"

@@ -3,8 +3,8 @@
 #include "LayoutFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
-#include "layout/MenuBarLayout.h"
+#include "demo/FrmYanShi.h"
+#include "core/layout/MenuBarLayout.h"
 
 #include <QWidget>
 

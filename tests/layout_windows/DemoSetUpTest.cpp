@@ -3,7 +3,7 @@
 #include "LayoutFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
+#include "demo/FrmYanShi.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/Numbers.h"
 #include "desktop/FrmMain.h"
 #include "forms/Units.h"
-#include "layout/FrmYanShi.h"
+#include "demo/FrmYanShi.h"
 
 #include <QWidget>
 

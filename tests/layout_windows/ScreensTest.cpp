@@ -7,9 +7,9 @@
 #include "SpotOutlines.h"
 
 #include "forms/Units.h"
-#include "frontend/ExerciseBuilder.h"
-#include "layout/HotSpots.h"
-#include "scene/PictureNames.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/PictureNames.h"
 #include "scene/SceneFrame.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "desktop/FrmMain.h"
 #include "forms/Colors.h"
-#include "layout/FrmYanShi.h"
+#include "demo/FrmYanShi.h"
 
 namespace {
 namespace Field = ket::scene::Field;

@@ -5,7 +5,7 @@
 #include "tests/scene_windows/SceneFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "layout/Geometry.h"
+#include "core/layout/Geometry.h"
 
 #include <ostream>
 

@@ -6,7 +6,7 @@
 #include "SectionFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
+#include "demo/FrmYanShi.h"
 #include "scene/SceneBuild.h"
 
 #include <random>

@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
 #include "desktop/FrmMain.h"
-#include "scene/StepNavigation.h"
+#include "core/scene/StepNavigation.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "desktop/FrmMain.h"
 #include "forms/Application.h"
 #include "forms/Units.h"
-#include "frontend/DataFiles.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 
 #include <QApplication>
 #include <QTimer>
