@@ -8,15 +8,15 @@
 // the floor.
 #include "common/Descriptor.h"
 #include "common/TextFile.h"
-#include "desktop/FrmMain.h"
-#include "testsupport/TestRig.h"
 #include "core/frontend/DataFiles.h"
 #include "core/frontend/ExerciseBuilder.h"
-#include "core/state/ModData.h"
-#include "testsupport/FakeServices.h"
 #include "core/scene/CurrentStep.h"
-#include "scene/PictureCache.h"
 #include "core/scene/PictureNames.h"
+#include "core/state/ModData.h"
+#include "desktop/FrmMain.h"
+#include "scene/PictureCache.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "demo/FrmYanShi.h"
 
 #include "common/Numbers.h"
-#include "desktop/FrmMain.h"
 #include "core/layout/DemoSetup.h"
+#include "core/scene/CurrentStep.h"
+#include "desktop/FrmMain.h"
 #include "layout/PanelArt.h"
 #include "platform/Services.h"
-#include "core/scene/CurrentStep.h"
 #include "scene/SceneBuild.h"
 #include "scene/SceneDesign.h"
 #include "scene/SceneSections.h"

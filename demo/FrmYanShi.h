@@ -2,15 +2,20 @@
 // The demonstration window: the same scene set as the practice desktop, on
 // which a drawn pointer performs the steps of the current question.  Every
 // control lies on the window itself; hot spots carry window coordinates.
-#include "forms/Absent.h"
-#include "forms/Forms.h"
 #include "core/layout/Geometry.h"
 #include "core/scene/SceneVariables.h"
+#include "forms/Absent.h"
+#include "forms/Forms.h"
+#include "layout/LayoutRoutines.h"
 
 #include <QString>
 #include <cstdint>
 
-class FrmYanShi : public forms::Form, public ket::scene::SceneVariables {
+// The layout routines (ToolCSH, MenuCSH, CtrlCSH, HuiRenwuCSH, Tool1JCSH to
+// Tool3JCSH) come from layout/LayoutRoutines.h.
+class FrmYanShi : public forms::Form,
+              public ket::scene::SceneVariables,
+              public ket::layout::LayoutOperations<FrmYanShi> {
 public:
     static constexpr ket::layout::SceneWindow kSceneWindow = ket::layout::SceneWindow::FrmYanShi;
 
@@ -128,21 +133,14 @@ public:
     double StepLen = 0;
 
     // --- operations
+    // The set-up's panel layout: the desktop's panel table in window twips.
+    void layOutPanels() { ket::layout::layOutPanels(*this); }
     void setData();
     void MuBiaoWei();
     void doNext();
     void DoubleXXK();
     void CSH();
-    void ToolCSH();
-    void Tool1JCSH();
-    void Tool2JCSH();
-    void Tool3JCSH();
     void GoStep(const QString &cStep);
-    void HuiRenwuCSH();
-    void CtrlCSH();
-    void MenuCSH();
-    // The set-up's panel layout: the desktop's panel table in window twips.
-    void layOutPanels();
 
 protected:
     void Form_Load() override;

@@ -2,9 +2,9 @@
 #include "demo/FrmYanShi.h"
 
 #include "common/Numbers.h"
-#include "core/state/ModData.h"
 #include "core/scene/ActionCode.h"
 #include "core/scene/CurrentStep.h"
+#include "core/state/ModData.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "desktop/FrmMain.h"
 
 #include "core/scene/HintText.h"
-#include "scene/TabDialog.h"
 #include "core/scene/TabLayout.h"
+#include "scene/TabDialog.h"
 
 using forms::skip;
 

@@ -1,10 +1,10 @@
 #include "frontend/StartExercise.h"
 
+#include "core/frontend/StartState.h"
+#include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"
-#include "core/state/ModData.h"
-#include "core/frontend/StartState.h"
 #include "panel/FrmChengji.h"
 #include "panel/FrmTm.h"
 #include "platform/Services.h"
@@ -12,8 +12,6 @@
 using ket::ExerciseKind;
 
 namespace {
-
-constexpr int kGridButtons = 40;
 
 ExerciseKind kindOf(StartForm form) {
     switch (form) {
@@ -40,9 +38,9 @@ void unloadStarter(StartForm form) {
 void setGrid(StartForm form) {
     const ket::PanelCaptions &set = ket::panelCaptions(kindOf(form));
     if (set.gridButtonFace)
-        for (int i = 1; i <= kGridButtons; ++i) FrmTm_->CmTNO(i).setBackColor(forms::vbButtonFace);
+        for (int i = 1; i <= ket::state::kMaxQuestions; ++i) FrmTm_->CmTNO(i).setBackColor(forms::vbButtonFace);
     if (set.gridHideBeyondCount)
-        for (int i = ModData.QuestionCount + 1; i <= kGridButtons; ++i) FrmTm_->CmTNO(i).setVisible(false);
+        for (int i = ModData.QuestionCount + 1; i <= ket::state::kMaxQuestions; ++i) FrmTm_->CmTNO(i).setVisible(false);
 }
 
 // J: the caption set, then the starter's short title that the deferred

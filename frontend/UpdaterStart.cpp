@@ -1,8 +1,8 @@
 #include "frontend/UpdaterStart.h"
 
 #include "core/frontend/DataFiles.h"
-#include "core/state/ModData.h"
 #include "core/frontend/UpdaterLaunch.h"
+#include "core/state/ModData.h"
 #include "platform/Services.h"
 
 namespace ket {

@@ -1,9 +1,9 @@
 #include "layout/MenuRowAim.h"
 
-#include "demo/FrmYanShi.h"
 #include "core/layout/MenuRowMarks.h"
-#include "layout/PlaceSpots.h"
 #include "core/layout/PointerAim.h"
+#include "demo/FrmYanShi.h"
+#include "layout/PlaceSpots.h"
 
 namespace ket::layout {
 

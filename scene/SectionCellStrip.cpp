@@ -2,10 +2,10 @@
 // beside Text1, which keeps the typing.  The cell hint's phrase is the
 // typing hint's own (applied once, there).
 #include "core/scene/CurrentStep.h"
+#include "core/scene/TypingVariants.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "core/scene/TypingVariants.h"
 
 namespace ket::scene {
 

@@ -4,13 +4,13 @@
 // step inside this build, and the rest of the build goes on over the next
 // step's scene.
 #include "core/scene/ActionCode.h"
-#include "scene/BuildText.h"
 #include "core/scene/CurrentStep.h"
 #include "core/scene/ListBox.h"
+#include "core/scene/TextTable.h"
+#include "scene/BuildText.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "core/scene/TextTable.h"
 
 namespace ket::scene {
 

@@ -2,12 +2,12 @@
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
 #include "core/scene/CurrentStep.h"
-#include "scene/PictureCache.h"
 #include "core/scene/PictureNames.h"
+#include "core/scene/StepNavigation.h"
+#include "scene/PictureCache.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"
-#include "core/scene/StepNavigation.h"
 
 #include <QtDebug>
 

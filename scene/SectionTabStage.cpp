@@ -6,12 +6,12 @@
 #include "common/Numbers.h"
 #include "core/scene/CurrentStep.h"
 #include "core/scene/SceneDifferences.h"
+#include "core/scene/TabLayout.h"
+#include "core/scene/TabTemplates.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
 #include "scene/TabDialog.h"
-#include "core/scene/TabLayout.h"
-#include "core/scene/TabTemplates.h"
 
 namespace ket::scene {
 

@@ -3,10 +3,10 @@
 // Copying the text runs the box's own check on the desktop, which may
 // complete the step inside this build.
 #include "core/scene/CurrentStep.h"
+#include "core/scene/TypingVariants.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "core/scene/TypingVariants.h"
 
 namespace ket::scene {
 

@@ -7,9 +7,9 @@
 //    frame lies on the target tab's header.
 // Every statement is guarded on its own.
 #include "core/scene/CurrentStep.h"
-#include "scene/SectionControls.h"
 #include "core/scene/TabLayout.h"
 #include "core/scene/TabTemplates.h"
+#include "scene/SectionControls.h"
 
 namespace ket::scene {
 

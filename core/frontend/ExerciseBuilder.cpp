@@ -7,8 +7,8 @@
 #include "core/frontend/Blanks.h"
 #include "core/frontend/DataFiles.h"
 #include "core/frontend/LineIndex.h"
-#include "core/state/ModData.h"
 #include "core/frontend/StartState.h"
+#include "core/state/ModData.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/frontend/Clock.h"
+#include "core/state/ModData.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,7 +27,7 @@ QStringView codeField(const QString &codes, int k);
 
 // A build holds at most 40 questions, and the StepStart table the starts of
 // at most 44 question lines.
-constexpr int kMaxCodes = 40;
+constexpr int kMaxCodes = state::kMaxQuestions;
 constexpr int kMaxQuestionLines = 44;
 constexpr int kStartTimeLines = 16;
 

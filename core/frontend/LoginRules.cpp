@@ -2,8 +2,8 @@
 
 #include "core/frontend/Blanks.h"
 #include "core/frontend/ExerciseBuilder.h"
-#include "core/state/ModData.h"
 #include "core/frontend/StartState.h"
+#include "core/state/ModData.h"
 
 namespace ket {
 
@@ -62,7 +62,7 @@ ConfirmationPage logIn(const QString &seatEntry, const QString &idEntry, const C
     ModData.ExerciseEnded = 0;
     ModData.SeatNo = seatNumber(seatEntry);
     ModData.BatchNo = kBatchNo;
-    if (marksExaminee(seatEntry)) ModData.RunMode = 3;
+    if (marksExaminee(seatEntry)) ModData.RunMode = state::kExam;
     ModData.IdCardNo = idCardNumber(idEntry);
     ModData.ArchiveNo = kArchiveNo;
     const ConfirmationPage page{ModData.ExamineeName, ModData.SeatNo,   ModData.BatchNo,

@@ -20,9 +20,9 @@ struct KindRow {
 };
 
 const KindRow kKinds[] = {
-    {ExerciseKind::Exam, 0, 3, false},
-    {ExerciseKind::Unit, 20, 2, false},
-    {ExerciseKind::Review, 20, 2, true},
+    {ExerciseKind::Exam, state::kPaperFileBase, state::kExam, false},
+    {ExerciseKind::Unit, state::kUnitFileBase, state::kPractice, false},
+    {ExerciseKind::Review, state::kUnitFileBase, state::kPractice, true},
 };
 
 const KindRow &kindRow(ExerciseKind kind) {
@@ -37,7 +37,7 @@ void setKind(ExerciseKind kind, int setIndex) {
     const KindRow &row = kindRow(kind);
     ModData.FileBase = row.fileBase;
     ModData.RunMode = row.runMode;
-    ModData.SetIndex = static_cast<std::int16_t>(row.fixedReviewIndex ? -1 : setIndex);
+    ModData.SetIndex = static_cast<std::int16_t>(row.fixedReviewIndex ? state::kReviewSet : setIndex);
 }
 
 void setExercisePaths() {
@@ -57,7 +57,7 @@ void clearStatuses() { std::fill(ModData.QuestionStatus.begin() + 1, ModData.Que
 
 void setReviewFlags() {
     for (int i = 1; i <= ModData.QuestionCount; ++i) {
-        ModData.QuestionStatus[i] = 0;
+        ModData.QuestionStatus[i] = state::kNotVisited;
         ModData.DoneFlag[i] = QStringLiteral("F");
     }
 }
@@ -70,7 +70,7 @@ void paperStarter(int paper) {
 }
 
 void reviewStarter(int paper) {
-    ModData.RunMode = 2;
+    ModData.RunMode = state::kPractice;
     ModData.QuestionNo = 1;
     ModData.SetIndex = static_cast<std::int16_t>(paper);
     ModData.ReviewPaper = static_cast<std::int16_t>(paper);

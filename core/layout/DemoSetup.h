@@ -1,6 +1,7 @@
 #pragma once
 #include "core/layout/Geometry.h"
 #include "core/layout/PanelLayout.h"
+#include "core/state/ModData.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ SceneFurniture sceneFurniture(Scale s);
 
 // The demonstration always runs in hand-holding mode (ModData.RunMode) from
 // its first step, so the scene shows the hint text and frames.
-inline constexpr int kDemoRunMode = 1;
+inline constexpr int kDemoRunMode = state::kHandHolding;
 
 struct DemoSetup {
     std::int32_t ptX = 0;   // the pointer's start: whole twips, halves to even

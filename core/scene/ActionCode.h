@@ -40,7 +40,6 @@ QStringView actionKindName(ActionKind kind);
 inline constexpr QStringView kQuestionEndCode = u"9999";
 inline constexpr QStringView kAutoNextCode = u"8888";
 inline constexpr QStringView kPathClickCode = u"7000";
-inline constexpr int kAutoNextNumber = 8888;
 
 // Typing steps: the hint's typing phrases apply to every code beginning "002".
 bool isTypingCode(QStringView code);

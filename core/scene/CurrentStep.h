@@ -1,6 +1,6 @@
 #pragma once
-#include "core/state/ModData.h"
 #include "core/scene/StepRecord.h"
+#include "core/state/ModData.h"
 
 namespace ket::scene {
 

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "core/scene/TextJoin.h"
+#include "core/state/ModData.h"
 
 #include <limits>
 
@@ -46,7 +47,7 @@ QString reviewTitle(int questionNo, int questionCount) {
 
 QString unfinishedByStatus(std::span<const std::int16_t> questionStatus, int questionCount) {
     return unfinishedList(questionCount, [&](int i) {
-        return i < static_cast<int>(questionStatus.size()) && questionStatus[static_cast<size_t>(i)] != kQuestionCompleted;
+        return i < static_cast<int>(questionStatus.size()) && questionStatus[static_cast<size_t>(i)] != state::kCompleted;
     });
 }
 

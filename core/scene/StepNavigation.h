@@ -32,7 +32,6 @@ QString reviewTitle(int questionNo, int questionCount);
 QString unfinishedByStatus(std::span<const std::int16_t> questionStatus, int questionCount);
 QString unfinishedByDoneFlag(std::span<const QString> doneFlag, int questionCount);
 
-inline constexpr std::int16_t kQuestionCompleted = 9;
 inline constexpr QStringView kDoneFlag = u"T";
 inline constexpr QStringView kNotDoneFlag = u"F";
 inline constexpr QStringView kSuccessCaption = u"操作成功！";

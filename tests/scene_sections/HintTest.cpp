@@ -1,7 +1,7 @@
 #include "SectionFixture.h"
 
-#include "desktop/FrmMain.h"
 #include "demo/FrmYanShi.h"
+#include "desktop/FrmMain.h"
 
 namespace {
 namespace Field = ket::scene::Field;

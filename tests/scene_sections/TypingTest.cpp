@@ -1,9 +1,9 @@
 #include "SectionFixture.h"
 
-#include "desktop/FrmMain.h"
 #include "core/desktop/TypingChecks.h"
-#include "forms/Colors.h"
 #include "core/scene/CurrentStep.h"
+#include "desktop/FrmMain.h"
+#include "forms/Colors.h"
 #include "scene/SceneBuild.h"
 
 namespace {

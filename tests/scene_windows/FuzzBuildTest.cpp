@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
-#include "desktop/FrmMain.h"
 #include "demo/FrmYanShi.h"
+#include "desktop/FrmMain.h"
 #include "scene/SceneBuild.h"
 
 #include <random>
