@@ -3,7 +3,7 @@
 #include "common/Descriptor.h"
 #include "common/TextFile.h"
 #include "core/updater/VersionCheck.h"
-#include "frontend/DataFiles.h"
+#include "core/frontend/DataFiles.h"
 #include "platform/Services.h"
 
 using namespace forms;
