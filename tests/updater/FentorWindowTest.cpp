@@ -3,6 +3,9 @@
 // never answers; and its start without a descriptor or a bank version.
 #include "FentorFixture.h"
 
+#include <QApplication>
+#include <QTimer>
+
 using namespace forms;
 using ket::updater::PageLoader;
 
@@ -98,6 +101,28 @@ TEST_F(Fentor, DownloadThatCannotBeOpenedNamesTheWebSite) {
     EXPECT_EQ(rig.dialogs.calls[0].prompt, "请打开网页 www.mirror.example 进行下载！");
     EXPECT_EQ(rig.dialogs.calls[0].title, "不能自动打开");
     EXPECT_EQ(rig.dialogs.calls[0].buttons, vbOKOnly + vbCritical);
+    EXPECT_EQ(rig.endCodes, std::vector<int>{0});
+}
+
+// The message is the only way out of a failed download: it must not open
+// behind the window, which stays on top of everything.
+TEST_F(Fentor, DownloadFailureMessageShowsAboveTheTopmostWindow) {
+    fake.shell.succeed = false;
+    server.answer(200, "<body>2025.01.15</body>");
+    FrmFentor1 &w = start();
+    loadPage(w);
+    rig.clock.advance(100);
+    DialogService *scripted = setDialogs(nullptr);  // the real message box
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box->close();
+    });
+    click(w.Command2);
+    setDialogs(scripted);
+    EXPECT_TRUE(onTop);
     EXPECT_EQ(rig.endCodes, std::vector<int>{0});
 }
 
