@@ -4,6 +4,7 @@
 #include "forms/Menu.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,10 +38,19 @@ QMessageBox::Icon iconOf(int buttons) {
     }
 }
 
+// A message box belongs above the window that raised it; one that is not
+// on top itself would open hidden behind a window that stays on top.
+bool aWindowStaysOnTop() {
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
 class QtDialogs : public DialogService {
 public:
     int msgBox(const QString &prompt, int buttons, const QString &title) override {
         QMessageBox box(iconOf(buttons), title, prompt);
+        if (aWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
         const std::vector<int> answers = msgBoxAnswers(buttons);
         std::vector<std::pair<QAbstractButton *, int>> made;
         for (int a : answers) {
