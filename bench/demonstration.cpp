@@ -12,13 +12,13 @@
 #include "core/demo/Arrow.h"
 #include "desktop/FrmMain.h"
 #include "forms/Forms.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
+#include "testsupport/TestRig.h"
+#include "core/state/ModData.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
-#include "layout/FrmYanShi.h"
+#include "core/frontend/StartState.h"
+#include "demo/FrmYanShi.h"
 #include "panel/FrmTm.h"
-#include "platform/FakeServices.h"
+#include "testsupport/FakeServices.h"
 
 #include <QFileInfo>
 #include <QProcess>

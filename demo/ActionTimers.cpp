@@ -4,9 +4,9 @@
 #include "common/Numbers.h"
 #include "core/demo/DrawnMenus.h"
 #include "core/demo/PointerMotion.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
-#include "scene/CurrentStep.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
+#include "core/scene/CurrentStep.h"
 
 using forms::skip;
 

@@ -1,12 +1,13 @@
 // The drawn context menu and submenu on the window: their reset before
 // every step, their drawing at the pointer, and the controls that show them.
+#include "demo/FrmYanShi.h"
+
+#include "core/demo/DemoSteps.h"
 #include "core/demo/DrawnMenus.h"
-#include "demo/DemoSteps.h"
+#include "core/scene/CurrentStep.h"
+#include "core/state/ModData.h"
 #include "demo/MenuSource.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
 
 using forms::skip;
 

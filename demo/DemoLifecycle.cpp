@@ -3,8 +3,8 @@
 // loaded afresh.
 #include "common/Numbers.h"
 #include "desktop/FrmMain.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
 #include "panel/FrmTm.h"
 
 using forms::skip;
@@ -19,30 +19,12 @@ constexpr int kEscape = 27;
 
 } // namespace
 
-void FrmYanShi::wirePlayer() {
-    DblClick = [this] { Form_DblClick(); };
-    for (forms::Image *image : {&Image1, &Image2, &Image3, &Image4, &Image5})
-        image->DblClick = [this] { Form_DblClick(); };
-    KeyUp = [this](int &KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); };
-    TimEnd.Tick = [this] { TimEnd_Timer(); };
-    Timer1.Tick = [this] { Timer1_Timer(); };
-    Timer2.Tick = [this] { Timer2_Timer(); };
-    Timer3.Tick = [this] { Timer3_Timer(); };
-    Timer4.Tick = [this] { Timer4_Timer(); };
-    Timer5.Tick = [this] { Timer5_Timer(); };
-    Timer6.Tick = [this] { Timer6_Timer(); };
-    Timer7.Tick = [this] { Timer7_Timer(); };
-    Timer8.Tick = [this] { Timer8_Timer(); };
-    Timer9.Tick = [this] { Timer9_Timer(); };
-    TimerRM.Tick = [this] { TimerRM_Timer(); };
-    TimerRS.Tick = [this] { TimerRS_Timer(); };
-    TimerStart.Tick = [this] { TimerStart_Timer(); };
-}
-
 // Nothing else stops here: the demonstration runs on until TimEnd acts.
 void FrmYanShi::Form_DblClick() { TimEnd.setEnabled(true); }
 
-void FrmYanShi::Form_KeyUp(int KeyCode, int) {
+void FrmYanShi::Image_DblClick() { TimEnd.setEnabled(true); }
+
+void FrmYanShi::Form_KeyUp(int &KeyCode, int) {
     if (KeyCode == kEnter || KeyCode == kSpace || KeyCode == kEscape) TimEnd.setEnabled(true);
 }
 

@@ -2,8 +2,8 @@
 // ring at the place it arrived.
 #include "core/demo/Arrow.h"
 #include "core/demo/PointerMotion.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
 
 namespace {
 

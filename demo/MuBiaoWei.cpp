@@ -1,12 +1,13 @@
 // The pointer's first target in each step, and the mover or pause that
 // carries the step out.
+#include "demo/FrmYanShi.h"
+
 #include "common/Numbers.h"
+#include "core/demo/DemoSteps.h"
 #include "core/demo/PointerMotion.h"
-#include "demo/DemoSteps.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
-#include "layout/HotSpots.h"
-#include "scene/CurrentStep.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/CurrentStep.h"
+#include "core/state/ModData.h"
 
 namespace {
 

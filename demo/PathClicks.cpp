@@ -1,15 +1,15 @@
 // The clicks of a click path: the hot spot, then the rows of the menus it
 // opens, down to the third level.  The path is known, so nothing is
 // matched: each click shows what it opens and hands on, or ends the step.
-#include "demo/SpotClick.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
-#include "layout/HotSpots.h"
+#include "core/demo/SpotClick.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
+#include "core/layout/HotSpots.h"
 #include "layout/PlaceSpots.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
+#include "core/scene/PictureNames.h"
 
 using forms::skip;
 using ket::demo::Highlight;

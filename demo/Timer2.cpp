@@ -3,18 +3,18 @@
 // step's action code.
 #include "common/Numbers.h"
 #include "core/demo/Arrow.h"
-#include "demo/DemoSteps.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
-#include "layout/HotSpots.h"
-#include "layout/PanelLayout.h"
+#include "core/demo/DemoSteps.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
+#include "core/layout/HotSpots.h"
+#include "core/layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
 #include "platform/Services.h"
-#include "scene/CursorSlot.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CursorSlot.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
-#include "scene/TextTable.h"
+#include "core/scene/PictureNames.h"
+#include "core/scene/TextTable.h"
 
 using forms::skip;
 using ket::demo::Arrival;

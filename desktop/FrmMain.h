@@ -3,15 +3,21 @@
 // examinee performs the steps.  Screenshot panels are picture boxes holding
 // their hot spots (LblZHU); the scene build (setData) fills the shared scene
 // set from the current step record.
+#include "core/layout/Geometry.h"
+#include "core/scene/SceneVariables.h"
+#include "core/scene/TabLayout.h"
 #include "forms/Absent.h"
 #include "forms/Forms.h"
-#include "layout/Geometry.h"
-#include "scene/SceneVariables.h"
+#include "layout/LayoutRoutines.h"
 
 #include <QString>
 #include <cstdint>
 
-class FrmMain : public forms::Form, public ket::scene::SceneVariables {
+// The layout routines (ToolCSH, MenuCSH, CtrlCSH, HuiRenwuCSH, Tool1JCSH to
+// Tool3JCSH) come from layout/LayoutRoutines.h.
+class FrmMain : public forms::Form,
+              public ket::scene::SceneVariables,
+              public ket::layout::LayoutOperations<FrmMain> {
 public:
     static constexpr ket::layout::SceneWindow kSceneWindow = ket::layout::SceneWindow::FrmMain;
 
@@ -120,17 +126,8 @@ public:
     void DoubleXXK();
     void setData();
     void doNext();
-    void systemMenu();
     void frmCsh();
-    void ToolCSH();
-    void Tool1JCSH();
-    void Tool2JCSH();
-    void Tool3JCSH();
     void GoStep(const QString &cStep);
-    void KeyClick(int KeyCode, int Shift);
-    void HuiRenwuCSH();
-    void CtrlCSH();
-    void MenuCSH();
     // Closes the pop-ups once the pointer has moved far since it last did;
     // the mouse-move handlers of the desktop's pictures end with it.
     void pointerTravelReset(double X, double Y);
@@ -147,9 +144,9 @@ private:
     void setSpotToolTips();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void LblMove_MouseDown(int Button, int Shift, double X, double Y);
-    // The typing checks (FrmMainTyping.cpp) and the tab labels (FrmMainTabs.cpp),
-    // wired once the design properties are set (they raise no events).
-    void wireTypingChecks();
+    // Image1 to Image4, PicCtrl and PicTable: the pointer-travel reset.
+    void Pictures_MouseMove(int Button, int Shift, double X, double Y);
+    // The typing checks (FrmMainTyping.cpp) and the tab labels (FrmMainTabs.cpp).
     void Text1_Change();
     void Text1_GotFocus();
     void Text1_KeyUp(int KeyCode, int Shift);
@@ -159,6 +156,28 @@ private:
     void Text3_GotFocus();
     void LstLA_Click();
     void LblXXK_Click(int Index);
+    // Wired once the design properties are set (they raise no events).
+    void wire() {
+        forms::on(Timer2.Tick, this, &FrmMain::Timer2_Timer);
+        forms::on(Timer3.Tick, this, &FrmMain::Timer3_Timer);
+        forms::on(MouseMove, this, &FrmMain::Form_MouseMove);
+        forms::on(LblMove.MouseDown, this, &FrmMain::LblMove_MouseDown);
+        forms::on(Image1.MouseMove, this, &FrmMain::Pictures_MouseMove);
+        forms::on(Image2.MouseMove, this, &FrmMain::Pictures_MouseMove);
+        forms::on(Image3.MouseMove, this, &FrmMain::Pictures_MouseMove);
+        forms::on(Image4.MouseMove, this, &FrmMain::Pictures_MouseMove);
+        forms::on(PicCtrl.MouseMove, this, &FrmMain::Pictures_MouseMove);
+        forms::on(PicTable.MouseMove, this, &FrmMain::Pictures_MouseMove);
+        forms::on(Text1.Change, this, &FrmMain::Text1_Change);
+        forms::on(Text1.GotFocus, this, &FrmMain::Text1_GotFocus);
+        forms::on(Text1.KeyUp, this, &FrmMain::Text1_KeyUp);
+        forms::on(Text1.MouseUp, this, &FrmMain::Text1_MouseUp);
+        forms::on(Text2.Change, this, &FrmMain::Text2_Change);
+        forms::on(Text3.Change, this, &FrmMain::Text3_Change);
+        forms::on(Text3.GotFocus, this, &FrmMain::Text3_GotFocus);
+        forms::on(LstLA.Click, this, &FrmMain::LstLA_Click);
+        for (int i = 0; i <= ket::scene::kTabHeaders; ++i) forms::on(LblXXK[i].Click, i, this, &FrmMain::LblXXK_Click);
+    }
 };
 
 extern forms::FormRef<FrmMain> FrmMain_;

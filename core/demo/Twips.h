@@ -1,16 +1,11 @@
 #pragma once
+#include "core/layout/Geometry.h"
 
 // Places on the demonstration window, in twips, kept as computed: the
 // controls store fractions and only whole-number variables round.
 namespace ket::demo {
 
-struct Box {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    bool operator==(const Box &) const = default;
-};
+using Box = layout::Rect;
 
 struct Segment {
     double x1 = 0;

@@ -1,4 +1,4 @@
-#include "demo/DemoSteps.h"
+#include "core/demo/DemoSteps.h"
 #include "DemoTestSupport.h"
 
 #include <gtest/gtest.h>

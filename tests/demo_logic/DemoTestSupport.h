@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/StepRecord.h"
+#include "core/scene/StepRecord.h"
 
 #include <QString>
 #include <initializer_list>

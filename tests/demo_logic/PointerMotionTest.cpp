@@ -38,6 +38,8 @@ TEST(AimPointer, StepsByAxisRoundedHalfToEven) {
         {0, 0, 42, 56, 14.0 / 3, 4, 5},                     // 3.5 goes to 4
         {0, 0, 56, 42, 14.0 / 3, 5, 4},                     // the same with the axes swapped
         {100, 100, 200, 200, 9.428090415820634, 9, 9},      // a tie of |dx| and |dy| takes the y branch
+        {7680, 5760, 2222, 2615, 419.95126172238395, -420, -242}, // from the pointer's start
+        {100, 100, -200, 700, 44.721359549995796, -22, 45},
         {700, 700, 700, 700, 0, 0, 0},                      // on the target already
     };
     for (const Case &c : cases) {

@@ -1,5 +1,5 @@
-#include "demo/DemoSteps.h"
-#include "demo/SpotClick.h"
+#include "core/demo/DemoSteps.h"
+#include "core/demo/SpotClick.h"
 #include "DemoTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "DemoFixture.h"
 #include "DemoInput.h"
 
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 
 using namespace ket;
 using namespace ket::test;

@@ -6,10 +6,10 @@
 
 #include "desktop/FrmMain.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
-#include "layout/FrmYanShi.h"
+#include "core/frontend/StartState.h"
+#include "demo/FrmYanShi.h"
 #include "panel/FrmTm.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 
 #include <set>
 

@@ -2,8 +2,8 @@
 // phase flag at a screen scale that is not whole, and the ring.
 #include "../layout_windows/LayoutFixture.h"
 
-#include "frontend/ModData.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/state/ModData.h"
+#include "core/scene/StepRecordBuilder.h"
 
 using namespace ket::scene;
 

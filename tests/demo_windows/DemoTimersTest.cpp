@@ -2,8 +2,8 @@
 // one-second pause, and the ring's colour by the step's code.
 #include "../layout_windows/LayoutFixture.h"
 
-#include "frontend/ModData.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/state/ModData.h"
+#include "core/scene/StepRecordBuilder.h"
 
 using namespace ket::scene;
 
