@@ -1,12 +1,12 @@
 #include "forms/CursorFile.h"
 
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 
 #include <QBitmap>
 #include <QCursor>
 #include <QFile>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace forms {
@@ -197,10 +197,7 @@ QByteArray encodeCursorFile(const QImage &source, int hotX, int hotY) {
 }
 
 void writeCursorFile(const QString &path, const QImage &image, int hotX, int hotY) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw ket::RuntimeError(ket::RuntimeError::kPathNotFound, path);
-    f.write(encodeCursorFile(image, hotX, hotY));
-    if (!f.commit()) throw ket::RuntimeError(ket::RuntimeError::kPermission, path);
+    ket::writeFileBytes(path, encodeCursorFile(image, hotX, hotY));
 }
 
 } // namespace forms
