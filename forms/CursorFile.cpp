@@ -52,8 +52,10 @@ std::optional<QImage> decodeDib(const QByteArray &bytes, qint64 at, qint64 size)
     const bool bottomUp = height2 > 0;
 
     const qint64 paletteAt = at + headerSize;
+    // The colour count is checked before it becomes a signed number: a huge
+    // count must not turn into a palette that starts before the header.
+    if (bpp <= 8 && clrUsed > 256) return std::nullopt;
     const int colours = bpp <= 8 ? static_cast<int>(clrUsed ? clrUsed : (1u << bpp)) : 0;
-    if (colours > 256) return std::nullopt;
     const qint64 xorAt = paletteAt + 4LL * colours;
     const qint64 xorSize = static_cast<qint64>(stride(width, bpp)) * height;
     const qint64 andAt = xorAt + xorSize;
