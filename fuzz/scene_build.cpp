@@ -1,0 +1,66 @@
+// The whole scene build on a fuzzed step file and text table, on the
+// practice desktop and the demonstration window, as step 1 and through a
+// jump: the guarded build may skip statements but never fails outright.
+#include "FuzzSupport.h"
+
+#include "desktop/FrmMain.h"
+#include "forms/TestRig.h"
+#include "frontend/ModData.h"
+#include "frontend/StartState.h"
+#include "layout/FrmYanShi.h"
+#include "platform/FakeServices.h"
+#include "scene/SceneBuild.h"
+
+#include <QImage>
+
+namespace {
+
+struct Scene {
+    forms::TestRig rig;
+    platform::FakeServices fake;
+    platform::ScopedServices use{fake.all()};
+    QString bank = ket::fuzz::scratchFile(QStringLiteral("bank/"));
+
+    Scene() {
+        fake.program.folderPath = ket::fuzz::scratch();
+        // One picture that exists, so that the sections which show one run.
+        QImage picture(80, 60, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        ket::fuzz::writeScratch(QStringLiteral("bank/BG0001.rar"), {});
+        picture.save(bank + QStringLiteral("BG0001.rar"), "PNG");
+    }
+
+    // Question 1 of unit 1 with hand-holding on, set up by the program's
+    // own start steps.
+    void exercise() {
+        using namespace ket;
+        ModData = ModDataRecord{};
+        ModData.BankPath = bank;
+        ModData.ScaleX = ModData.ScaleY = 1;
+        ModData.QuestionCount = 3;
+        setKind(ExerciseKind::Unit, 0);
+        setExercisePaths();
+        resetCounters();
+        setReviewFlags();
+        ModData.StepStart[1] = 1;
+        ModData.RunMode = 1;
+        ModData.DemoRunning = -1;
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
+    static Scene scene;
+    const std::vector<QByteArray> files = ket::fuzz::parts(ket::fuzz::bytesOf(data, size), 2);
+    ket::fuzz::writeScratch(QStringLiteral("bank/288820.rar"), files[0]);
+    ket::fuzz::writeScratch(QStringLiteral("bank/288890.rar"), files[1]);
+    scene.exercise();
+    forms::dispatch([] {
+        FrmMain_->setData();
+        FrmMain_->GoStep(QStringLiteral("2"));
+        FrmYanShi_->setData();
+    });
+    if (!scene.rig.fatalErrors.empty() || ket::scene::runningBuilds() != 0) std::abort();
+    return 0;
+}
