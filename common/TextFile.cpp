@@ -52,11 +52,19 @@ bool writeAll(int fd, const QByteArray &bytes) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         p += n;
         left -= n;
     }
     return true;
+}
+
+// A link is followed to the file it names, so that the link stays a link.
+QString linkedFile(const QString &path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
 }
 
 } // namespace
@@ -68,7 +76,7 @@ QByteArray readFileBytes(const QString &path) {
 }
 
 void writeFileBytes(const QString &path, const QByteArray &bytes) {
-    const QByteArray target = QFile::encodeName(path);
+    const QByteArray target = QFile::encodeName(linkedFile(path));
     struct stat old {};
     const bool replacing = ::stat(target.constData(), &old) == 0;
     // A file the user may not write stays as it is, even where the folder

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
@@ -152,11 +153,16 @@ TEST(WriteFileBytes, ReportsTheErrorThatRefusedTheWrite) {
     EXPECT_TRUE(QDir(dir.filePath("locked")).isEmpty());
 }
 
-TEST(WriteFileBytes, ReplacingKeepsTheFileMode) {
+TEST(WriteFileBytes, ReplacingKeepsTheFileModeAndLinks) {
     QTemporaryDir dir;
     const QString p = writeRaw(dir, "mode.rar", "old");
     QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     writeFileBytes(p, "new");
     EXPECT_EQ(readRaw(p), QByteArray("new"));
     EXPECT_EQ(QFile::permissions(p) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QString link = dir.filePath("link.rar");
+    ASSERT_TRUE(QFile::link(p, link));
+    writeFileBytes(link, "through the link");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readRaw(p), QByteArray("through the link"));
 }
