@@ -30,7 +30,7 @@ struct Scene {
         picture.save(bank + QStringLiteral("BG0001.rar"), "PNG");
     }
 
-    // Question 1 of unit 1 with hand-holding on, set up by the program's
+    // Question 1 of unit 1 during a demonstration, set up by the program's
     // own start steps.
     void exercise() {
         using namespace ket;
@@ -43,7 +43,6 @@ struct Scene {
         resetCounters();
         setReviewFlags();
         ModData.StepStart[1] = 1;
-        ModData.RunMode = 1;
         ModData.DemoRunning = -1;
     }
 };
@@ -52,13 +51,19 @@ struct Scene {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     static Scene scene;
-    const std::vector<QByteArray> files = ket::fuzz::parts(ket::fuzz::bytesOf(data, size), 2);
+    // The step file, the text table, and three bytes: run mode, step number
+    // and the branch code of the jump.
+    const std::vector<QByteArray> files = ket::fuzz::parts(ket::fuzz::bytesOf(data, size), 3);
     ket::fuzz::writeScratch(QStringLiteral("bank/288820.rar"), files[0]);
     ket::fuzz::writeScratch(QStringLiteral("bank/288890.rar"), files[1]);
+    const QByteArray controls = files[2] + QByteArray(3, '\0');
     scene.exercise();
-    forms::dispatch([] {
+    ModData.RunMode = static_cast<std::int16_t>(1 + static_cast<std::uint8_t>(controls[0]) % 3);
+    ModData.StepNo = static_cast<std::int16_t>(1 + static_cast<std::uint8_t>(controls[1]) % 8);
+    const QString jump = QString(QLatin1Char(controls[2] ? controls[2] : '2'));
+    forms::dispatch([&] {
         FrmMain_->setData();
-        FrmMain_->GoStep(QStringLiteral("2"));
+        FrmMain_->GoStep(jump);
         FrmYanShi_->setData();
     });
     if (!scene.rig.fatalErrors.empty() || ket::scene::runningBuilds() != 0) std::abort();

@@ -41,7 +41,7 @@ seed() { mkdir -p "$out/corpus/$1"; printf '%s' "$3" >"$out/corpus/$1/$2"; }
 seed_file() { mkdir -p "$out/corpus/$1"; cp "$2" "$out/corpus/$1/$(basename "$2")"; }
 head_of() { head -n "${2:-30}" "$1" 2>/dev/null || true; }
 
-rm -rf "$out/corpus"
+# Corpora grow from run to run; the seeds are written again each time.
 seed_file descriptor "$sample/ver.txt"
 for f in "$sample/ver.txt" "$bank/288891.rar" "$sample/ksdata/288893.rar"; do
     seed text_lines "$(basename "$f")" "$(printf '\003')$(head_of "$f")"
@@ -56,7 +56,7 @@ seed exercise_files sample "$(head_of "$bank/288891.rar")$cut$(head_of "$bank/28
 for f in $(ls -S "$sample"/*.CUR 2>/dev/null | tail -n 2) $(ls -S "$bank"/[0-9A-Z]*.rar | tail -n 3); do
     seed_file picture "$f"
 done
-seed scene_build unit "$(head_of "$bank/288820.rar" 12)$cut$(head_of "$bank/288890.rar" 40)"
+seed scene_build unit "$(head_of "$bank/288820.rar" 12)$cut$(head_of "$bank/288890.rar" 40)$cut$(printf '\001\001\062')"
 for d in fuzz/corpus/*/; do
     [ -d "$d" ] && mkdir -p "$out/corpus/$(basename "$d")" && cp "$d"* "$out/corpus/$(basename "$d")/" 2>/dev/null || true
 done
