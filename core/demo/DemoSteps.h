@@ -67,10 +67,6 @@ bool isRubberBand(QStringView actionCode);
 // yellow for a right click and the context-menu codes.
 std::uint32_t ringColour(QStringView actionCode);
 
-} // namespace ket::demo
-
-namespace ket::demo {
-
 // The menu a context-menu step draws: the step's code (from its menu slot
 // when that begins with "R"), whose set a code beginning "3" or "4" forces
 // to set 1 or 2, and the menu within the set.  Row and item always come
