@@ -221,9 +221,13 @@ TEST_P(CoverLayoutAt, ControlsLieWhereTheDesignPutsThem) {
         Control &c = *r.control(f);
         EXPECT_DOUBLE_EQ(c.Left(), r.left * s);
         EXPECT_DOUBLE_EQ(c.Top(), r.top * s);
-        if (r.width >= 0) EXPECT_DOUBLE_EQ(c.Width(), r.width * s);
+        if (r.width >= 0) {
+            EXPECT_DOUBLE_EQ(c.Width(), r.width * s);
+        }
         // the icons' hot spots are square on every screen
-        if (r.height >= 0) EXPECT_DOUBLE_EQ(c.Height(), r.height * s);
+        if (r.height >= 0) {
+            EXPECT_DOUBLE_EQ(c.Height(), r.height * s);
+        }
     }
     // Sizes the design gives unscaled.
     EXPECT_DOUBLE_EQ(f.Shape2.Left(), 9600 * s);

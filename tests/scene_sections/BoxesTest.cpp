@@ -98,7 +98,9 @@ TEST_F(Boxes, CursorSlotGivesTheTargetBoxItsPointer) {
         cases, [](const Case &c) { return target(3000, 2000, 600, 300).set(Field::CursorSlot, c.slot).record(); },
         [](FrmMain &w, const Case &c) {
             EXPECT_EQ(w.Label1.MousePointer(), c.pointer) << c.what;
-            if (c.pointer == forms::vbCustom) EXPECT_EQ(w.Label1.MouseIcon().hotSpot(), QPoint(3, 4));
+            if (c.pointer == forms::vbCustom) {
+                EXPECT_EQ(w.Label1.MouseIcon().hotSpot(), QPoint(3, 4));
+            }
         });
 }
 
