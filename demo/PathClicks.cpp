@@ -25,7 +25,8 @@ ket::layout::Rect rectOf(const C &c) {
     return {c.Left(), c.Top(), c.Width(), c.Height()};
 }
 
-void place(forms::Control &c, const ket::layout::Rect &r) { c.Move(r.left, r.top); }
+// A fitted menu keeps its size: only its corner moves.
+void moveTo(forms::Control &c, const ket::layout::Rect &r) { c.Move(r.left, r.top); }
 
 } // namespace
 
@@ -84,8 +85,8 @@ void FrmYanShi::DemoZhuMouseUp(QString &code) {
         case PopupPlace::None: break;
         }
         if (click.fit == PopupFit::Title)
-            place(Pic1J, ket::demo::titleFit(rectOf(Pic1J), spot, ket::layout::currentScale()));
-        if (click.fit == PopupFit::Window) place(Pic1J, ket::demo::windowFit(rectOf(Pic1J), Width(), Height()));
+            moveTo(Pic1J, ket::demo::titleFit(rectOf(Pic1J), spot, ket::layout::currentScale()));
+        if (click.fit == PopupFit::Window) moveTo(Pic1J, ket::demo::windowFit(rectOf(Pic1J), Width(), Height()));
     });
     if (click.showPopup) skip([&] { Pic1J.setVisible(true); });
     // A spot that opens nothing starts no timer: the demonstration stands

@@ -2,6 +2,7 @@
 // one-second pause, and the ring's colour by the step's code.
 #include "../layout_windows/LayoutFixture.h"
 
+#include "common/TextFile.h"
 #include "core/state/ModData.h"
 #include "core/scene/StepRecordBuilder.h"
 
@@ -67,7 +68,9 @@ TEST(DemoTimers, TypingOneCharacterEveryHalfSecond) {
         forms::TextBox &box = c.masked ? w.Text2 : w.Text1;
         for (size_t k = 0; k < c.shown.size(); ++k) {
             f.rig.clock.advance(500);
-            if (k + 1 < c.shown.size()) EXPECT_EQ(box.Text(), c.shown[k]) << c.code << " tick " << k;
+            if (k + 1 < c.shown.size()) {
+                EXPECT_EQ(box.Text(), c.shown[k]) << c.code << " tick " << k;
+            }
         }
         // The last character and the next step come in the same tick.
         EXPECT_EQ(ModData.StepNo, 2) << c.code << " " << c.initLine;
