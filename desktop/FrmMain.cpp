@@ -98,8 +98,13 @@ FrmMain::FrmMain() {
 
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
+    TimerDisFK.Tick = [this] { TimerDisFK_Timer(); };
     designDesktop();
     wireTypingChecks();
+    wireClicks();
+    wireMenus();
+    wireBoxes();
+    wireKeys();
 }
 
 void FrmMain::Form_Load() {
@@ -123,6 +128,7 @@ void FrmMain::Form_Load() {
         for (auto *items : {&sTovkInde1, &sTovkInde2, &sTovkInde3, &sTovkInde4, &sTovkSub1, &sTovkSub2, &sTovkSub3,
                             &sTovkSub4, &sTovkSub5})
             items->Load(i);
+    wireContextMenu();
     ExamDataPath = platform::services().program->folder() + QStringLiteral("/examdata/");
     setSpotToolTips();
     LblMove.Move(scaledX(1440), 0, scaledX(9495), scaledY(375));
@@ -163,11 +169,7 @@ void FrmMain::frmCsh() {
     skip([&] { clearPicture(ImgMenu); });
     skip([&] { clearPicture(ImgTool); });
     skip([&] { clearPicture(ImgTable); });
-    const double parked = scaledY(kHighlightParkTop);
-    skip([&] { ImgHui.setTop(parked); });
-    skip([&] { ImgHui2.setTop(parked); });
-    skip([&] { ImgCtrl.setY1(parked); });
-    skip([&] { ImgCtrl.setY2(parked); });
+    skip([&] { parkUnderlines(); });
     skip([&] { clearPicture(ImgStart); });
     skip([&] { clearPicture(ImgMyPc); });
     skip([&] { clearPicture(ImgElse); });
@@ -180,6 +182,15 @@ void FrmMain::frmCsh() {
         ImgMyPc.setPicture(forms::LoadPicture(ket::scene::interfacePicturePath(
             ExamDataPath, ket::scene::drivePicture(currentStep().ObjectVariant()))));
     });
+}
+
+// The task-pane and Control Panel underlines hide above their panels.
+void FrmMain::parkUnderlines() {
+    const double parked = scaledY(kHighlightParkTop);
+    ImgHui.setTop(parked);
+    ImgHui2.setTop(parked);
+    ImgCtrl.setY1(parked);
+    ImgCtrl.setY2(parked);
 }
 
 void FrmMain::Timer2_Timer() {

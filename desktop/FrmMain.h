@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class FrmMain : public forms::Form, public ket::scene::SceneVariables {
 public:
@@ -115,6 +116,10 @@ public:
     // Pointer-travel reset: where the pointer was at the last menu reset.
     std::int32_t ResetX = 0;
     std::int32_t ResetY = 0;
+    // Rubber band and drag from the source box.
+    std::int32_t BandX = 0;
+    std::int32_t BandY = 0;
+    bool DragArmed = false;
 
     // --- operations
     void DoubleXXK();
@@ -159,6 +164,64 @@ private:
     void Text3_GotFocus();
     void LstLA_Click();
     void LblXXK_Click(int Index);
+
+    // Clicks on the hot spots, the extra picture, the backgrounds and the
+    // Start button; the action-slot tests (FrmMainClicks.cpp).
+    void wireClicks();
+    void LblZHU_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void LblZHU_DblClick(int Index);
+    void ImgElse_MouseUp(int Button, int Shift, double X, double Y);
+    void ImgElse_DblClick();
+    void PicMyPc_MouseUp(int Button, int Shift, double X, double Y);
+    void PicTable_MouseUp(int Button, int Shift, double X, double Y);
+    void PicTool_MouseUp(int Button, int Shift, double X, double Y);
+    void StartMenu_MouseUp(int Button, int Shift, double X, double Y);
+    void leftClickOnSpot(int n);
+    void otherClickOnSpot(int n);
+    void openFirstLevel(const QString &menuKey, double left, double top);
+    void openBackgroundMenu(QStringView id, double left, double top, std::optional<double> bottom);
+    void parkUnderlines();
+    void testClickPaths(int level, int row);
+    void testDoubleClick();
+    void goOnBy(const QString &branch);
+
+    // Hover over the spots and the menu rows, the cascades (FrmMainMenus.cpp).
+    void wireMenus();
+    void LblZHU_MouseMove(int Index);
+    void Lbl1J_MouseMove(int Index);
+    void Lbl1J_Click(int Index);
+    void Lbl2J_MouseMove(int Index);
+    void Lbl2J_Click(int Index);
+    void Lbl3J_MouseMove(int Index);
+    void Lbl3J_Click(int Index);
+    void PicMyPc_MouseMove(int Button, int Shift, double X, double Y);
+    void closeOtherMenus();
+    void hoverSpot(int n);
+
+    // The target and source boxes and the overlay pictures (FrmMainBoxes.cpp).
+    void wireBoxes();
+    void Label1_DblClick();
+    void Label1_MouseMove(int Button, int Shift, double X, double Y);
+    void Label1_MouseUp(int Button, int Shift, double X, double Y);
+    void Label4_MouseDown(int Button, int Shift, double X, double Y);
+    void Label4_MouseMove(int Button, int Shift, double X, double Y);
+    void Label4_MouseUp(int Button, int Shift, double X, double Y);
+    void Image_Click(int slot);
+    void Image5_MouseMove(int Button, int Shift, double X, double Y);
+    void Image5_MouseUp(int Button, int Shift, double X, double Y);
+    // Fills wm100 for the step's menu and shows it; false when the step
+    // changed while it was open.
+    bool showContextMenu();
+
+    // The keys forwarded to KeyClick (FrmMainKeys.cpp).
+    void wireKeys();
+
+    // The items of the context menu (FrmMainContextMenu.cpp).
+    void wireContextMenu();
+    void menuItemChosen(int row, int item);
+
+    // Hand-holding frames (FrmMainHintFrames.cpp).
+    void TimerDisFK_Timer();
 };
 
 extern forms::FormRef<FrmMain> FrmMain_;

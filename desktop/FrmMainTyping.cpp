@@ -1,10 +1,11 @@
 // The practice desktop's typing checks: the change, focus, key and mouse
 // handlers of the input boxes and the list.  They read the step record as it
 // is when they run; a satisfied check completes the step (doNext), also
-// when a scene build set the text or the selection.  None has an error
-// guard: a text table that cannot be read ends the program.
+// when a scene build set the text or the selection.  A text table that
+// cannot be read matches nothing (logged once) instead of ending the program.
 #include "desktop/FrmMain.h"
 
+#include "desktop/DesktopFiles.h"
 #include "desktop/TypingChecks.h"
 #include "platform/Services.h"
 #include "scene/ActionCode.h"
@@ -23,12 +24,8 @@ constexpr int kEnterKey = 13;
 
 ActionKind stepKind() { return ket::scene::actionKind(currentStep().ActionCode()); }
 
-// The text-table line a field names; "000" is the empty line.
-QString tableLine(const QString &lineField) {
-    return ket::scene::fetchNumberedLine(ModData.TextTablePath, lineField).value_or(QString());
-}
-
-ket::scene::AcceptedAnswers stepAnswers() { return ket::scene::acceptedAnswers(tableLine(currentStep().AnswerLine())); }
+using ket::desktop::stepAnswers;
+using ket::desktop::textTableLine;
 
 // The keyboard layout chosen on the question panel; one that cannot be
 // activated is ignored.
@@ -51,12 +48,13 @@ void FrmMain::wireTypingChecks() {
 }
 
 void FrmMain::Text1_Change() {
-    ActionNo = currentStep().actionNumber();
-    const ket::scene::AcceptedAnswers answers = stepAnswers();
+    skip([this] { ActionNo = currentStep().actionNumber(); });
+    const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();
+    if (!answers) return;
     if (stepKind() == ActionKind::TypeAnswer) {
-        if (ket::desktop::matchesAnswer(Text1.Text(), answers)) doNext();
+        if (ket::desktop::matchesAnswer(Text1.Text(), *answers)) doNext();
     } else if (stepKind() == ActionKind::TypeExact) {
-        if (ket::desktop::matchesAnswerExactly(Text1.Text(), answers)) doNext();
+        if (ket::desktop::matchesAnswerExactly(Text1.Text(), *answers)) doNext();
     }
 }
 
@@ -72,22 +70,25 @@ void FrmMain::Text1_KeyUp(int KeyCode, int) {
     if (KeyCode != kEnterKey ||
         (kind != ActionKind::TypeEnterOrClick && kind != ActionKind::TypeEnter && kind != ActionKind::TypeCell))
         return;
-    if (ket::desktop::matchesOnEnter(Text1.Text(), stepAnswers())) doNext();
+    const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();
+    if (answers && ket::desktop::matchesOnEnter(Text1.Text(), *answers)) doNext();
     else Text1.setText(QString());
 }
 
 void FrmMain::Text1_MouseUp(int, int, double, double) {
     if (stepKind() != ActionKind::SelectText) return;
-    if (Text1.SelText() == ket::scene::wholeText(tableLine(currentStep().HintLine()))) doNext();
+    const std::optional<QString> hint = textTableLine(currentStep().HintLine());
+    if (hint && ket::desktop::matchesSelection(Text1.SelText(), ket::scene::wholeText(*hint))) doNext();
 }
 
 void FrmMain::Text2_Change() {
-    if (ket::desktop::matchesWholeAnswer(Text2.Text(), ket::scene::wholeText(tableLine(currentStep().AnswerLine()))))
-        doNext();
+    const std::optional<QString> answer = textTableLine(currentStep().AnswerLine());
+    if (answer && ket::desktop::matchesWholeAnswer(Text2.Text(), ket::scene::wholeText(*answer))) doNext();
 }
 
 void FrmMain::Text3_Change() {
-    if (ket::desktop::matchesAnswer(Text3.Text(), stepAnswers())) doNext();
+    const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();
+    if (answers && ket::desktop::matchesAnswer(Text3.Text(), *answers)) doNext();
 }
 
 void FrmMain::Text3_GotFocus() { activateChosenLayout(); }

@@ -51,4 +51,6 @@ bool matchesOnEnter(QStringView typed, const scene::AcceptedAnswers &answers) {
     return matchesAnswer(typed, answers) || matchesAnswer(printableOnly(typed), answers);
 }
 
+bool matchesSelection(QStringView selected, QStringView hint) { return selected.toString().toLower() == folded(hint); }
+
 } // namespace ket::desktop
