@@ -15,11 +15,14 @@ namespace {
 
 class SampleQuestions : public ket::test::SampleFixture {
 protected:
-    void startUnit(int unit) {
-        ASSERT_EQ(ket::unitStarter(unit, programDir()), ket::UnitStart::Started) << unit;
+    static constexpr int kSampleUnits = 6;
+
+    bool startUnit(int unit) {
+        if (unit >= kSampleUnits || ket::unitStarter(unit, programDir()) != ket::UnitStart::Started) return false;
         startExercise(StartForm::Unit);
         rig.clock.advance(300);
         examinee.emplace(*FrmMain_, [this](int ms) { rig.clock.advance(ms); });
+        return true;
     }
     // What the panel's question load does for the desktop: step 1 of the
     // question, built 100 ms later.
@@ -34,8 +37,9 @@ protected:
 };
 
 TEST_F(SampleQuestions, EveryQuestionOfEveryUnitIsCompleted) {
-    for (int unit = 0; unit < ModData.UnitCount; ++unit) {
-        startUnit(unit);
+    int units = 0;
+    for (int unit = 0; startUnit(unit); ++unit) {
+        ++units;
         for (int q = 1; q <= ModData.QuestionCount; ++q) {
             showQuestion(q);
             const bool completed = examinee->answerQuestion();
@@ -44,11 +48,12 @@ TEST_F(SampleQuestions, EveryQuestionOfEveryUnitIsCompleted) {
                                    << examinee->lastAction().toStdString();
         }
     }
+    EXPECT_EQ(units, 6);
     EXPECT_TRUE(rig.fatalErrors.empty());
 }
 
 TEST_F(SampleQuestions, AWrongClickLeavesTheStep) {
-    startUnit(0);
+    ASSERT_TRUE(startUnit(0));
     showQuestion(1); // double-click My Computer
     const QString record = ModData.StepRecord;
     examinee->click(FrmMain_->LblZHU[61]);

@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "core/desktop/PictureDrag.h"
+#include "core/desktop/Shortcuts.h"
 #include "desktop/FrmMain.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
@@ -13,6 +14,7 @@
 #include "scene/CurrentStep.h"
 #include "scene/KeySlot.h"
 #include "scene/PopupCode.h"
+#include "scene/TabTemplates.h"
 #include "scene/TextTable.h"
 
 #include <QApplication>
@@ -200,7 +202,8 @@ bool ScriptedExaminee::openPathStart(const QString &id, bool hasRows) {
     else if (id == ket::layout::kStartButton) click(desk_.StartMenu, forms::vbRightButton);
     else if (id.startsWith(u'S')) {
         const int digit = id.mid(1).toInt();
-        click(desk_.ImgElse, digit >= 1 && digit <= 3 ? forms::vbRightButton : forms::vbLeftButton);
+        // Its pictures 1 to 3 open their menus with the right button.
+        click(desk_.ImgElse, hasRows && digit >= 1 && digit <= 3 ? forms::vbRightButton : forms::vbLeftButton);
     } else {
         const int n = ket::layout::spotOfId(id);
         if (n < 1 || n > 102) return false;
@@ -218,6 +221,12 @@ bool ScriptedExaminee::followPath(const QString &slot) {
         if (id.startsWith(u'S')) doubleClick(desk_.ImgElse);
         else doubleClick(desk_.LblZHU[ket::layout::spotOfId(id)]);
         last_ = QStringLiteral("double click %1").arg(id);
+        return true;
+    }
+    // A menu command with a keyboard shortcut is given by its keys.
+    if (const ket::desktop::Shortcut *k = ket::desktop::findShortcut(ket::desktop::shortcutPathOf(slot))) {
+        key(k->keyCode, k->shift);
+        last_ = QStringLiteral("shortcut of %1").arg(slot);
         return true;
     }
     if (!openPathStart(id, rows[0] > 0)) return false;
@@ -346,20 +355,23 @@ bool ScriptedExaminee::dragPicture(int code) {
     if (!rule) return false;
     constexpr int kMoves = 16;
     constexpr int kBeyond = 12; // pixels past the drop line
-    QWidget *top = desk_.widget();
     QWidget *picture = desk_.Image5.widget();
     const QPoint start = windowPoint(desk_.Image5, {});
     const QPoint line(forms::pixelsX(desk_.DropX * ModData.ScaleX), forms::pixelsY(desk_.DropY * ModData.ScaleY));
     // The picture's edge follows the pointer at half speed and settles on it.
-    const QPoint grip = start - picture->mapTo(top, QPoint(0, 0));
     QPoint aim = start;
-    if (rule->xSense != 0) aim.setX(line.x() + rule->xSense * kBeyond + grip.x());
-    if (rule->ySense != 0) aim.setY(line.y() + rule->ySense * kBeyond + grip.y());
+    if (rule->xSense != 0) aim.setX(line.x() + rule->xSense * kBeyond);
+    if (rule->ySense != 0) aim.setY(line.y() + rule->ySense * kBeyond);
     send(picture, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     for (int i = 0; i < kMoves; ++i) send(picture, QEvent::MouseMove, aim, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     send(picture, QEvent::MouseButtonRelease, aim, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     last_ = QStringLiteral("picture drag %1").arg(code);
     return true;
+}
+
+bool ScriptedExaminee::targetCovered() const {
+    const QPoint centre = windowPoint(desk_.Label1, {});
+    return desk_.widget()->childAt(centre) != desk_.Label1.widget();
 }
 
 bool ScriptedExaminee::answerStep() {
@@ -368,6 +380,16 @@ bool ScriptedExaminee::answerStep() {
     const ActionKind kind = ket::scene::actionKind(code);
     const int number = static_cast<int>(ket::val(code));
     last_.clear();
+    // A tab dialog's target waits behind its tab: choose the tab first.
+    if (rec.isTabStep() && desk_.Label1.Width() <= forms::twipsX(1)) click(desk_.LblXXK[ket::scene::tabNumber(rec.TabTarget())]);
+    // A target under a panel or a picture is reached through the spot its
+    // slot names.
+    const bool clickOnTarget = kind == ActionKind::LeftClick || kind == ActionKind::PlainClick ||
+                               kind == ActionKind::DoubleClick || kind == ActionKind::RightClick;
+    if (clickOnTarget && targetCovered()) {
+        for (const ket::scene::ActionSlot &slot : {rec.SlotA(), rec.SlotB()})
+            if (slot.isClickPath() || slot.isDoubleClick()) return followPath(slot.text());
+    }
     switch (kind) {
     case ActionKind::QuestionEnd: return false;
     case ActionKind::AutoNext:

@@ -56,6 +56,7 @@ public:
 
 private:
     bool followPath(const QString &slot);
+    bool targetCovered() const;
     bool openPathStart(const QString &id, bool hasRows);
     void clickSpot(int n, int button);
     bool chooseContextMenuEntry(int popupCode);
