@@ -108,6 +108,8 @@ bool FrmMain::showContextMenu() {
     const StepShown before;
     MenuNo = static_cast<std::int16_t>(ket::desktop::menuDigit(ActionNo));
     systemMenu();
+    // A menu file that could not be read leaves nothing to show.
+    if (wm100.visibleItems().empty()) return true;
     PopupMenu(wm100);
     return StepShown() == before;
 }
