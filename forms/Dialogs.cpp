@@ -62,6 +62,8 @@ public:
 
     void popupMenu(Menu &menu, QPoint at, int flags) override {
         QMenu *m = menu.popup();
+        // An empty menu would wait for a click on nothing.
+        if (menu.visibleItems().empty()) return;
         const QSize size = m->sizeHint();
         if (flags & vbPopupMenuRightAlign) at.rx() -= size.width();
         else if (flags & vbPopupMenuCenterAlign) at.rx() -= size.width() / 2;

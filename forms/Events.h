@@ -20,8 +20,9 @@ using Handler = std::function<void()>;
 
 // Which button releases count as a click.
 enum class ClickRule {
-    AnyButton,  // labels, images, picture boxes, frames, the window itself
-    None,       // buttons, check boxes, lists: their own widget raises Click
+    AnyButton,   // images, picture boxes, frames, the window itself
+    LeftButton,  // labels: a right release is only a MouseUp
+    None,        // buttons, check boxes, lists: their own widget raises Click
 };
 
 class EventSource {
@@ -39,6 +40,9 @@ public:
     virtual EventSource *previewSource() const { return nullptr; }  // a window that sees keys first
     virtual ClickRule clickRule() const { return ClickRule::AnyButton; }
     virtual bool typesText() const { return false; }  // KeyPress raised by the text path
+    // A source with key handlers (its own or its previewing window's) keeps
+    // Tab as a key instead of letting it move the focus.
+    bool handlesKeys() const;
 
     // Raise an event from code (inside a setter): failures reach the caller.
     void raise(const Handler &h);

@@ -158,6 +158,15 @@ void Form::Move(double left, double top, double width, double height) {
 
 void Form::setWindowState(int state) {
     state_ = checked(state, vbNormal, vbMaximized, "WindowState");
+    // A window maximised before it ever showed has no normal place of its
+    // own yet: its first restore gives it its design size, centred, as the
+    // old toolkit does (what was moved meanwhile does not count).
+    if (state_ == vbMaximized && !shownOnce_) maximisedAtCreation_ = true;
+    if (state_ == vbNormal && maximisedAtCreation_) {
+        maximisedAtCreation_ = false;
+        left_ = (screen().Width - width_) / 2;
+        top_ = (screen().Height - height_) / 2;
+    }
     if (widget_ && widget_->isVisible()) applyPlace();
 }
 
@@ -211,8 +220,12 @@ void Form::widgetActivated() {
 }
 
 bool Form::widgetCloseRequested() {
+    // A window without a close box (no control box, or no border at all)
+    // never closes at the user's request: Alt+F4 is a key the desktop's
+    // tasks expect, and a dialog without a close box is left by its buttons.
+    if (!controlBox_ || borderStyle_ == vbBSNone) return false;
     bool unloaded = false;
-    dispatch([&] { unloaded = Unload(); });
+    dispatch([&] { unloaded = Unload(vbFormControlMenu); });
     return unloaded;
 }
 
@@ -268,10 +281,10 @@ void Form::Hide() {
     if (modalLoop_) modalLoop_->quit();
 }
 
-bool Form::Unload() {
+bool Form::Unload(int mode) {
     if (unloaded_) return true;
     bool cancel = false;
-    Form_QueryUnload(cancel);
+    Form_QueryUnload(cancel, mode);
     if (cancel) return false;
     Form_Unload(cancel);
     if (cancel) return false;

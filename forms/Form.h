@@ -33,6 +33,8 @@ enum FormShowConstants { vbModeless = 0, vbModal = 1 };
 enum WindowStateConstants { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
 enum StartUpPositionConstants { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2, vbStartUpWindowsDefault = 3 };
 enum FormBorderStyleConstants { vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3, vbFixedToolWindow = 4, vbSizableToolWindow = 5 };
+// Why a window is asked whether it may unload (Form_QueryUnload's UnloadMode).
+enum QueryUnloadConstants { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 enum PopupMenuConstants { vbPopupMenuLeftAlign = 0, vbPopupMenuCenterAlign = 4, vbPopupMenuRightAlign = 8 };
 
 class Form : public EventSource, public Container {
@@ -95,8 +97,9 @@ public:
     void Hide();
     // Asks Form_QueryUnload and Form_Unload; false when one refused.  The
     // window disappears at once and is destroyed later; its FormRef forgets
-    // it, so the next access creates a new one.
-    bool Unload();
+    // it, so the next access creates a new one.  `mode` tells QueryUnload who
+    // asks: the program (vbFormCode) or the user's close (vbFormControlMenu).
+    bool Unload(int mode = vbFormCode);
     // Raises the window to the top without moving or resizing it.
     void raiseWindow(bool activate = true);
     void Refresh();
@@ -122,6 +125,10 @@ public:
 
 protected:
     virtual void Form_Load() {}
+    // UnloadMode is vbFormCode for the program's own Unload and
+    // vbFormControlMenu for the user's close (close box, Alt+F4, the window
+    // manager).  The one-argument form is asked for both.
+    virtual void Form_QueryUnload(bool &cancel, int /*UnloadMode*/) { Form_QueryUnload(cancel); }
     virtual void Form_QueryUnload(bool & /*cancel*/) {}
     virtual void Form_Unload(bool & /*cancel*/) {}
     virtual void Form_Activate() {}
@@ -144,6 +151,7 @@ private:
     bool unloaded_ = false;
     bool shownOnce_ = false;
     bool placedByCode_ = false;
+    bool maximisedAtCreation_ = false;
     bool applying_ = false;
     int borderStyle_ = vbSizable;
     bool controlBox_ = true, minButton_ = true, maxButton_ = true, showInTaskbar_ = true, topMost_ = false;

@@ -80,7 +80,7 @@ int keyAsciiOf(const QKeyEvent &e) {
     if (key == Qt::Key_Backspace) return 8;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
     if (key == Qt::Key_Escape) return 27;
-    if (key == Qt::Key_Tab) return 9;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return 9;  // Shift+Tab types a tab too
     if ((e.modifiers() & Qt::ControlModifier) && !(e.modifiers() & Qt::AltModifier) && key >= Qt::Key_A &&
         key <= Qt::Key_Z)
         return 1 + (key - Qt::Key_A);

@@ -34,6 +34,8 @@ public:
     bool UseMnemonic() const { return useMnemonic_; }
     void setUseMnemonic(bool on);
 
+    ClickRule clickRule() const override { return ClickRule::LeftButton; }
+
     // For the widget's painting.
     int textFlags() const;
     int borderPixels() const { return borderStyle_ ? 1 : 0; }

@@ -51,6 +51,11 @@ int EventSource::raiseKeyPress(int keyAscii) {
     return keyAscii;
 }
 
+bool EventSource::handlesKeys() const {
+    const auto has = [](const EventSource *src) { return src && (src->KeyDown || src->KeyUp || src->KeyPress); };
+    return has(this) || has(previewSource());
+}
+
 namespace {
 
 QPoint clientPoint(EventSource &s, QWidget *receiver, QPointF pos) {
@@ -63,6 +68,21 @@ bool inside(EventSource &s, QWidget *receiver, QPointF pos) {
     QPoint p = pos.toPoint();
     if (receiver != s.widget()) p = receiver->mapTo(s.widget(), p);
     return s.widget()->rect().contains(p);
+}
+
+bool clicksWith(ClickRule rule, int button) {
+    switch (rule) {
+    case ClickRule::AnyButton: return button == vbLeftButton || button == vbRightButton;
+    case ClickRule::LeftButton: return button == vbLeftButton;
+    case ClickRule::None: return false;
+    }
+    return false;
+}
+
+// Tab and Shift+Tab, which Qt's widget turns into a focus move.
+bool isFocusKey(const QKeyEvent &ke) {
+    return (ke.key() == Qt::Key_Tab || ke.key() == Qt::Key_Backtab) &&
+           !(ke.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 void routeMouse(EventSource &s, QWidget *receiver, QMouseEvent *me, const std::function<bool(QEvent *)> &base) {
@@ -85,8 +105,7 @@ void routeMouse(EventSource &s, QWidget *receiver, QMouseEvent *me, const std::f
         base(me);
         break;
     case QEvent::MouseButtonRelease: {
-        const bool click = !s.clickAfterDoubleClick_ && s.clickRule() == ClickRule::AnyButton &&
-                           (button == vbLeftButton || button == vbRightButton) && inside(s, receiver, me->position());
+        const bool click = !s.clickAfterDoubleClick_ && clicksWith(s.clickRule(), button) && inside(s, receiver, me->position());
         s.clickAfterDoubleClick_ = false;
         dispatch([&] { s.raiseMouse(s.MouseUp, button, shift, at); });
         base(me);
@@ -123,6 +142,11 @@ bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::functio
         dispatch([&] { s.raiseKeyDown(code, shift); });
         if (!s.typesText()) {
             if (const int ascii = keyAsciiOf(*ke)) dispatch([&] { s.raiseKeyPress(ascii); });
+            // A Tab the handlers wait for stays with the focused control.
+            if (isFocusKey(*ke) && s.handlesKeys()) {
+                e->accept();
+                return true;
+            }
         }
         base(e);
         e->accept();

@@ -11,6 +11,10 @@ void FentorExe() {
     if (fentorExe(platform::services().program->folder(), ModData.BankPath)) startUpdater();
 }
 
-void startUpdater() { platform::services().shell->startProgram(updaterProgram(platform::services().program->folder())); }
+// The updater is built beside this program; it finds the module for itself
+// (KETRANO_HOME is passed on to it).
+void startUpdater() {
+    platform::services().shell->startProgram(updaterProgram(platform::services().program->executableFolder()));
+}
 
 } // namespace ket

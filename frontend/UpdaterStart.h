@@ -6,7 +6,7 @@ namespace ket {
 // call for it (see fentorExe); run once, after the cover is shown.
 void FentorExe();
 
-// Starts the updater program of the program folder, detached and without
+// Starts the updater program beside this one, detached and without
 // arguments; a failure to start it goes unnoticed.
 void startUpdater();
 

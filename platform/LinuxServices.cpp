@@ -46,6 +46,8 @@ QString LinuxProgram::folder() const {
     return QCoreApplication::applicationDirPath();
 }
 
+QString LinuxProgram::executableFolder() const { return QCoreApplication::applicationDirPath(); }
+
 QString LinuxProgram::exeName() const {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }

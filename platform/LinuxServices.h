@@ -28,6 +28,7 @@ private:
 class LinuxProgram : public Program {
 public:
     QString folder() const override;
+    QString executableFolder() const override;
     QString exeName() const override;
     int versionMajor() const override;
     int versionMinor() const override;

@@ -26,6 +26,9 @@ class Program {
 public:
     virtual ~Program() = default;
     virtual QString folder() const = 0;    // no trailing separator
+    // Where the programs themselves are (Ketrano and fentor side by side);
+    // the same as folder() unless the module lives elsewhere.
+    virtual QString executableFolder() const { return folder(); }
     virtual QString exeName() const = 0;   // without folder or extension
     virtual int versionMajor() const = 0;
     virtual int versionMinor() const = 0;

@@ -9,31 +9,18 @@
 #include "forms/PictureBox.h"
 #include "forms/Shape.h"
 #include "forms/TestRig.h"
+#include "WindowMouse.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace forms;
+using forms::test::click;
+using forms::test::doubleClick;
+using forms::test::mouse;
 
 namespace {
-
-// What the window system does: the event goes to the topmost widget under
-// the pointer.
-void mouse(Form &f, QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held,
-           Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget *top = f.widget();
-    QWidget *target = top->childAt(at);
-    if (!target) target = top;
-    const QPoint local = target->mapFrom(top, at);
-    QMouseEvent e(type, local, top->mapToGlobal(at), b, held, mods);
-    QCoreApplication::sendEvent(target, &e);
-}
-
-void click(Form &f, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-    mouse(f, QEvent::MouseButtonPress, at, b, b);
-    mouse(f, QEvent::MouseButtonRelease, at, b, Qt::NoButton);
-}
 
 struct FrmDesk : Form {
     PictureBox PicTable{this};
@@ -77,16 +64,13 @@ TEST_F(Mouse, TransparentHotSpotTakesTheMouseWithTwipsInsideIt) {
     click(f, QPoint(10, 10), Qt::RightButton);  // the bare picture box
     EXPECT_EQ(f.log, (std::vector<QString>{"table up b2 150,150"}));
     f.log.clear();
-    click(f, QPoint(104, 106), Qt::RightButton);  // a label clicks with the right button too
-    EXPECT_EQ(f.log.back(), "click 61");
+    click(f, QPoint(104, 106), Qt::RightButton);  // a label clicks with the left button only
+    EXPECT_EQ(f.log.back(), "up 61 b2");
 }
 
 TEST_F(Mouse, DoubleClickComesInWindowsOrder) {
     const QPoint at(205, 105);
-    mouse(f, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    mouse(f, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    mouse(f, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-    mouse(f, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    doubleClick(f, at);
     EXPECT_EQ(f.log, (std::vector<QString>{"down 62 b1 s0 75,75", "up 62 b1", "click 62", "dblclick 62", "up 62 b1"}));
 }
 

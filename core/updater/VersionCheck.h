@@ -1,0 +1,25 @@
+#pragma once
+#include "core/updater/UpdaterSettings.h"
+
+#include <QString>
+
+namespace ket::updater {
+
+// The module's version page: the base, the last two digits of the module
+// number (module 5 reads "05"), ".htm".
+QString versionPageAddress(const QString &base, int moduleNo);
+
+// The download page followed by the module's key.
+QString downloadAddress(const UpdaterSettings &settings, int moduleNo);
+
+// A page's text is a published version when, trimmed, it begins with a
+// four-digit year from 2000 on; anything else (an error page, a missing
+// page, a login page) is not.
+bool isVersionText(const QString &text);
+
+// Installed and published versions are the same when they are equal once
+// surrounding whitespace (line breaks included) is gone.  Versions are not
+// ordered: any other difference offers the download.
+bool sameVersion(const QString &installed, const QString &published);
+
+} // namespace ket::updater
