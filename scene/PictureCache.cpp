@@ -1,17 +1,35 @@
 #include "scene/PictureCache.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QHash>
 
+#include <sys/stat.h>
+
 #include <list>
+#include <optional>
 
 namespace ket::scene {
 
 namespace {
-struct Entry {
+// A file's version: its size and modification time.  Read with one stat
+// call: the desktop's hover asks for a picture on every pointer move, and
+// building the modification time as a date cost more than the rest of it.
+struct Version {
     qint64 size = 0;
-    QDateTime modified;
+    qint64 modifiedNs = 0;
+    bool operator==(const Version &) const = default;
+};
+
+std::optional<Version> versionOf(const QString &path) {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return Version{static_cast<qint64>(st.st_size),
+                   static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+struct Entry {
+    Version version;
     forms::Picture picture;
     qint64 bytes = 0;
     std::list<QString>::iterator use; // place in the order of use
@@ -43,14 +61,14 @@ Cache &cache() {
 } // namespace
 
 forms::Picture loadScenePicture(const QString &path) {
-    const QFileInfo info(path);
+    const std::optional<Version> version = versionOf(path);
     Cache &c = cache();
-    if (path.isEmpty() || !info.isFile()) {
+    if (!version) {
         c.drop(path);
         return forms::LoadPicture(path);
     }
     const auto it = c.entries.find(path);
-    if (it != c.entries.end() && it->size == info.size() && it->modified == info.lastModified()) {
+    if (it != c.entries.end() && it->version == *version) {
         c.touch(*it);
         return it->picture;
     }
@@ -60,7 +78,7 @@ forms::Picture loadScenePicture(const QString &path) {
     if (bytes > c.limit) return picture; // would push out everything else
     c.fitWithin(c.limit - bytes);
     c.used.push_front(path);
-    c.entries.insert(path, Entry{info.size(), info.lastModified(), picture, bytes, c.used.begin()});
+    c.entries.insert(path, Entry{*version, picture, bytes, c.used.begin()});
     c.bytes += bytes;
     return picture;
 }
