@@ -9,14 +9,14 @@
 // ratio within 1.5.
 #include "common/TextFile.h"
 #include "desktop/FrmMain.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
-#include "platform/FakeServices.h"
-#include "scene/PictureNames.h"
+#include "testsupport/TestRig.h"
+#include "core/state/ModData.h"
+#include "testsupport/FakeServices.h"
+#include "core/scene/PictureNames.h"
 #include "scene/PictureCache.h"
-#include "scene/CurrentStep.h"
-#include "scene/ActionSlot.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>

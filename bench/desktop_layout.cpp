@@ -8,12 +8,12 @@
 // Counters: the median layout and the median floor in microseconds, and
 // their ratio; the target is a ratio within 1.5.
 #include "common/TextFile.h"
+#include "core/scene/StepRecordBuilder.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
-#include "platform/FakeServices.h"
-#include "scene/StepRecordBuilder.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QDir>
 #include <QImage>

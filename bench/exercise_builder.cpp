@@ -2,9 +2,9 @@
 // 20 units x 40 questions x 12 steps, each beside its floor: reading once
 // every bank file the build needs, without looking at the bytes.
 #include "common/TextFile.h"
-#include "frontend/DataFiles.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/ModData.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/state/ModData.h"
 
 #include <QDir>
 #include <QFile>

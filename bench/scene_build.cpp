@@ -8,15 +8,15 @@
 // the floor.
 #include "common/Descriptor.h"
 #include "common/TextFile.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
+#include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
-#include "forms/TestRig.h"
-#include "frontend/DataFiles.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/ModData.h"
-#include "platform/FakeServices.h"
-#include "scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QFile>
 #include <QFileInfo>

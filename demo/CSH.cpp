@@ -1,7 +1,7 @@
 // The reset of the demonstration's drawn context menus before every step.
-#include "layout/FrmYanShi.h"
+#include "demo/FrmYanShi.h"
 
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 
 using forms::skip;
 

@@ -1,10 +1,10 @@
 // The pointer's target for the current step of the demonstration.
-#include "layout/FrmYanShi.h"
+#include "demo/FrmYanShi.h"
 
 #include "common/Numbers.h"
-#include "frontend/ModData.h"
-#include "scene/ActionCode.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/state/ModData.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "desktop/DesktopFiles.h"
 
 #include "common/RuntimeError.h"
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
+#include "core/scene/PictureNames.h"
 
 #include <QSet>
 

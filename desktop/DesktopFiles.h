@@ -1,6 +1,6 @@
 #pragma once
 #include "forms/Picture.h"
-#include "scene/TextTable.h"
+#include "core/scene/TextTable.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,18 +1,18 @@
 #include "desktop/FrmMain.h"
 
-#include "desktop/DesktopPlacement.h"
-#include "layout/DemoSetup.h"
-#include "layout/HotSpots.h"
+#include "core/desktop/DesktopPlacement.h"
+#include "core/layout/DemoSetup.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
+#include "core/scene/QuestionEnd.h"
+#include "core/scene/StepNavigation.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
-#include "scene/PictureNames.h"
-#include "scene/QuestionEnd.h"
 #include "scene/QuestionPanel.h"
-#include "scene/SceneDesign.h"
 #include "scene/SceneBuild.h"
+#include "scene/SceneDesign.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneStatements.h"
-#include "scene/StepNavigation.h"
 
 #include "common/Numbers.h"
 
@@ -25,8 +25,6 @@ using forms::skip;
 
 namespace {
 using namespace ket::scene;
-constexpr double kHighlightParkTop = -90;    // design twips, above the panel
-constexpr int kAutoNext = 8888;
 constexpr int kMenuItemsAdded = 10;
 const QString kSuccessFont = QStringLiteral("华文行楷");
 
@@ -96,15 +94,8 @@ FrmMain::FrmMain() {
         redFrame(*s);
     wm100.setVisible(false);
 
-    Timer2.Tick = [this] { Timer2_Timer(); };
-    Timer3.Tick = [this] { Timer3_Timer(); };
-    TimerDisFK.Tick = [this] { TimerDisFK_Timer(); };
     designDesktop();
-    wireTypingChecks();
-    wireClicks();
-    wireMenus();
-    wireBoxes();
-    wireKeys();
+    wire();
 }
 
 void FrmMain::Form_Load() {
@@ -186,7 +177,7 @@ void FrmMain::frmCsh() {
 
 // The task-pane and Control Panel underlines hide above their panels.
 void FrmMain::parkUnderlines() {
-    const double parked = scaledY(kHighlightParkTop);
+    const double parked = scaledY(ket::layout::kHighlightParkTop);
     ImgHui.setTop(parked);
     ImgHui2.setTop(parked);
     ImgCtrl.setY1(parked);
@@ -199,5 +190,5 @@ void FrmMain::Timer2_Timer() {
 }
 
 void FrmMain::Timer3_Timer() {
-    if (ActionNo == kAutoNext) doNext();
+    if (ActionNo == ket::state::kAutoNext) doNext();
 }

@@ -12,12 +12,12 @@
 #include "core/desktop/PictureDrag.h"
 #include "core/desktop/TargetRelease.h"
 #include "desktop/DesktopFiles.h"
-#include "desktop/TypingChecks.h"
-#include "scene/ActionCode.h"
-#include "scene/BranchCode.h"
-#include "scene/CurrentStep.h"
-#include "scene/CursorSlot.h"
-#include "scene/PopupCode.h"
+#include "core/desktop/TypingChecks.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/BranchCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/CursorSlot.h"
+#include "core/scene/PopupCode.h"
 #include "scene/SceneStatements.h"
 
 using forms::skip;
@@ -75,23 +75,6 @@ void applyPointer(forms::Label &box, const ket::scene::PointerChoice &p) {
 }
 
 } // namespace
-
-void FrmMain::wireBoxes() {
-    Label1.DblClick = [this] { Label1_DblClick(); };
-    Label1.MouseMove = [this](int Button, int Shift, double X, double Y) { Label1_MouseMove(Button, Shift, X, Y); };
-    Label1.MouseUp = [this](int Button, int Shift, double X, double Y) { Label1_MouseUp(Button, Shift, X, Y); };
-    Label4.MouseDown = [this](int Button, int Shift, double X, double Y) { Label4_MouseDown(Button, Shift, X, Y); };
-    Label4.MouseMove = [this](int Button, int Shift, double X, double Y) { Label4_MouseMove(Button, Shift, X, Y); };
-    Label4.MouseUp = [this](int Button, int Shift, double X, double Y) { Label4_MouseUp(Button, Shift, X, Y); };
-    Image1.Click = [this] { Image_Click(1); };
-    Image2.Click = [this] { Image_Click(2); };
-    Image3.Click = [this] { Image_Click(3); };
-    Image4.Click = [this] { Image_Click(4); };
-    Image5.Click = [this] { Image_Click(5); };
-    Image6.Click = [this] { Image_Click(6); };
-    Image5.MouseMove = [this](int Button, int Shift, double X, double Y) { Image5_MouseMove(Button, Shift, X, Y); };
-    Image5.MouseUp = [this](int Button, int Shift, double X, double Y) { Image5_MouseUp(Button, Shift, X, Y); };
-}
 
 void FrmMain::Label1_DblClick() {
     if (currentStep().ActionCode() == kDoubleClickCode) goOnBy(currentStep().TargetBranch());

@@ -8,11 +8,11 @@
 #include "core/desktop/SlotMatch.h"
 #include "desktop/DesktopFiles.h"
 #include "desktop/SpotRanges.h"
-#include "layout/HotSpots.h"
-#include "scene/ActionSlot.h"
-#include "scene/BranchCode.h"
-#include "scene/CurrentStep.h"
-#include "scene/PictureNames.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/BranchCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
 #include "scene/SceneStatements.h"
 
 #include <optional>
@@ -34,19 +34,6 @@ constexpr int kRecentSpot = 80;
 constexpr QStringView kViewsButton = u"23";
 
 } // namespace
-
-void FrmMain::wireClicks() {
-    for (int n = 1; n <= 102; ++n) {
-        LblZHU[n].MouseUp = [this, n](int Button, int Shift, double X, double Y) { LblZHU_MouseUp(n, Button, Shift, X, Y); };
-        LblZHU[n].DblClick = [this, n] { LblZHU_DblClick(n); };
-    }
-    ImgElse.MouseUp = [this](int Button, int Shift, double X, double Y) { ImgElse_MouseUp(Button, Shift, X, Y); };
-    ImgElse.DblClick = [this] { ImgElse_DblClick(); };
-    PicMyPc.MouseUp = [this](int Button, int Shift, double X, double Y) { PicMyPc_MouseUp(Button, Shift, X, Y); };
-    PicTable.MouseUp = [this](int Button, int Shift, double X, double Y) { PicTable_MouseUp(Button, Shift, X, Y); };
-    PicTool.MouseUp = [this](int Button, int Shift, double X, double Y) { PicTool_MouseUp(Button, Shift, X, Y); };
-    StartMenu.MouseUp = [this](int Button, int Shift, double X, double Y) { StartMenu_MouseUp(Button, Shift, X, Y); };
-}
 
 // Branch "0" is the next step; any other names the step to jump to.
 void FrmMain::goOnBy(const QString &branch) {

@@ -8,8 +8,8 @@
 #include "core/desktop/TargetRelease.h"
 #include "desktop/DesktopFiles.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
-#include "scene/PopupCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PopupCode.h"
 
 #include <array>
 
@@ -22,15 +22,6 @@ namespace {
 constexpr int kLastItem = 10;
 const QString kMenuTextFile = QStringLiteral("sMenu.sys");
 } // namespace
-
-void FrmMain::wireContextMenu() {
-    const std::array<std::pair<forms::ControlArray<forms::Menu> *, int>, 9> rows{{
-        {&sTovkSub1, 1}, {&sTovkInde1, 2}, {&sTovkSub2, 3}, {&sTovkInde2, 4}, {&sTovkSub3, 5},
-        {&sTovkInde3, 6}, {&sTovkSub4, 7}, {&sTovkSub5, 8}, {&sTovkInde4, 9},
-    }};
-    for (const auto &[items, row] : rows)
-        for (forms::Menu &item : *items) item.Click = [this, row = row, i = item.Index] { menuItemChosen(row, i); };
-}
 
 void FrmMain::systemMenu() {
     forms::Menu *captions[] = {&sTovkMain1, &sTovkMain2, &sTovkMain3, &sTovkMain4, &sTovkMain5};
@@ -71,6 +62,16 @@ void FrmMain::systemMenu() {
         fill(*submenus[i], block.lines[kCascadeRows[i].entriesLine - 1]);
     }
 }
+
+void FrmMain::sTovkSub1_Click(int Index) { menuItemChosen(1, Index); }
+void FrmMain::sTovkInde1_Click(int Index) { menuItemChosen(2, Index); }
+void FrmMain::sTovkSub2_Click(int Index) { menuItemChosen(3, Index); }
+void FrmMain::sTovkInde2_Click(int Index) { menuItemChosen(4, Index); }
+void FrmMain::sTovkSub3_Click(int Index) { menuItemChosen(5, Index); }
+void FrmMain::sTovkInde3_Click(int Index) { menuItemChosen(6, Index); }
+void FrmMain::sTovkSub4_Click(int Index) { menuItemChosen(7, Index); }
+void FrmMain::sTovkSub5_Click(int Index) { menuItemChosen(8, Index); }
+void FrmMain::sTovkInde4_Click(int Index) { menuItemChosen(9, Index); }
 
 void FrmMain::menuItemChosen(int row, int item) {
     skip([this] { ActionNo = ket::scene::popupCodeOf(currentStep()); });

@@ -4,8 +4,8 @@
 #include "desktop/FrmMain.h"
 
 #include "core/desktop/HintFrames.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneStatements.h"
 
 using ket::desktop::FrameFit;

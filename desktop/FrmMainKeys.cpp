@@ -6,23 +6,15 @@
 
 #include "common/Numbers.h"
 #include "core/desktop/Shortcuts.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
-#include "scene/KeySlot.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/KeySlot.h"
 
 #include <optional>
 
 using forms::skip;
 using ket::scene::currentStep;
 using ket::scene::KeyStroke;
-
-void FrmMain::wireKeys() {
-    const forms::KeyHandler toKeyClick = [this](int &KeyCode, int Shift) { KeyClick(KeyCode, Shift); };
-    KeyUp = toKeyClick;
-    for (forms::PictureBox *p : {&Image6, &Pic1J, &Pic2J, &PicBottom, &PicMyPc, &PicTable, &PicTop, &PicCtrl})
-        p->KeyDown = toKeyClick;
-    for (forms::PictureBox *p : {&PicHui, &PicLeft, &PicMenu, &PicRight, &PicTool}) p->KeyUp = toKeyClick;
-}
 
 // Every statement stands alone: a failing one (a code too big for ActionNo,
 // a failure inside an advance) is skipped and the next check still runs.

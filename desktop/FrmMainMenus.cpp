@@ -7,11 +7,11 @@
 #include "core/desktop/SlotMatch.h"
 #include "desktop/DesktopFiles.h"
 #include "desktop/SpotRanges.h"
-#include "layout/HotSpots.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
+#include "core/scene/PictureNames.h"
 #include "scene/SceneStatements.h"
 
 using ket::desktop::interfacePicture;
@@ -43,21 +43,6 @@ constexpr forms::OleColor kClassicUnderline = 0xFF8E42;
 constexpr double kThirdLevelOverlap = 15;
 
 } // namespace
-
-void FrmMain::wireMenus() {
-    for (int n = 1; n <= 102; ++n) LblZHU[n].MouseMove = [this, n](int, int, double, double) { LblZHU_MouseMove(n); };
-    for (int r = 1; r <= 44; ++r) {
-        Lbl1J[r].MouseMove = [this, r](int, int, double, double) { Lbl1J_MouseMove(r); };
-        Lbl1J[r].Click = [this, r] { Lbl1J_Click(r); };
-        Lbl2J[r].MouseMove = [this, r](int, int, double, double) { Lbl2J_MouseMove(r); };
-        Lbl2J[r].Click = [this, r] { Lbl2J_Click(r); };
-    }
-    for (int r = 1; r <= 9; ++r) {
-        Lbl3J[r].MouseMove = [this, r](int, int, double, double) { Lbl3J_MouseMove(r); };
-        Lbl3J[r].Click = [this, r] { Lbl3J_Click(r); };
-    }
-    PicMyPc.MouseMove = [this](int Button, int Shift, double X, double Y) { PicMyPc_MouseMove(Button, Shift, X, Y); };
-}
 
 void FrmMain::LblZHU_MouseMove(int Index) {
     // Over the spot whose menu is open nothing changes.

@@ -3,9 +3,9 @@
 // question back and rebuilds.  A click never completes a step.
 #include "desktop/FrmMain.h"
 
-#include "scene/HintText.h"
+#include "core/scene/HintText.h"
+#include "core/scene/TabLayout.h"
 #include "scene/TabDialog.h"
-#include "scene/TabLayout.h"
 
 using forms::skip;
 

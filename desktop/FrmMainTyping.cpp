@@ -5,22 +5,20 @@
 // cannot be read matches nothing (logged once) instead of ending the program.
 #include "desktop/FrmMain.h"
 
+#include "core/desktop/TypingChecks.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/ListBox.h"
+#include "core/scene/TabLayout.h"
+#include "core/scene/TextTable.h"
 #include "desktop/DesktopFiles.h"
-#include "desktop/TypingChecks.h"
 #include "platform/Services.h"
-#include "scene/ActionCode.h"
-#include "scene/CurrentStep.h"
-#include "scene/ListBox.h"
-#include "scene/TabLayout.h"
-#include "scene/TextTable.h"
 
 using forms::skip;
 using ket::scene::ActionKind;
 using ket::scene::currentStep;
 
 namespace {
-
-constexpr int kEnterKey = 13;
 
 ActionKind stepKind() { return ket::scene::actionKind(currentStep().ActionCode()); }
 
@@ -34,18 +32,6 @@ void activateChosenLayout() {
 }
 
 } // namespace
-
-void FrmMain::wireTypingChecks() {
-    Text1.Change = [this] { Text1_Change(); };
-    Text1.GotFocus = [this] { Text1_GotFocus(); };
-    Text1.KeyUp = [this](int &KeyCode, int Shift) { Text1_KeyUp(KeyCode, Shift); };
-    Text1.MouseUp = [this](int Button, int Shift, double X, double Y) { Text1_MouseUp(Button, Shift, X, Y); };
-    Text2.Change = [this] { Text2_Change(); };
-    Text3.Change = [this] { Text3_Change(); };
-    Text3.GotFocus = [this] { Text3_GotFocus(); };
-    LstLA.Click = [this] { LstLA_Click(); };
-    for (int i = 0; i <= ket::scene::kTabHeaders; ++i) LblXXK[i].Click = [this, i] { LblXXK_Click(i); };
-}
 
 void FrmMain::Text1_Change() {
     skip([this] { ActionNo = currentStep().actionNumber(); });
@@ -67,7 +53,7 @@ void FrmMain::Text1_GotFocus() {
 
 void FrmMain::Text1_KeyUp(int KeyCode, int) {
     const ActionKind kind = stepKind();
-    if (KeyCode != kEnterKey ||
+    if (KeyCode != ket::state::kEnterKey ||
         (kind != ActionKind::TypeEnterOrClick && kind != ActionKind::TypeEnter && kind != ActionKind::TypeCell))
         return;
     const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();

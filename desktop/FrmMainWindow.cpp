@@ -2,7 +2,7 @@
 // strip along the top, the pointer-travel reset that closes pop-ups when the
 // pointer moves far, the bare window's move, the tooltips its load gives the
 // hot spots and the hand over the links.
-#include "desktop/DesktopPlacement.h"
+#include "core/desktop/DesktopPlacement.h"
 #include "desktop/FrmMain.h"
 #include "frontend/HandPointer.h"
 #include "layout/PanelArt.h"
@@ -53,15 +53,6 @@ void FrmMain::designDesktop() {
     PicStart.setPicture(ket::layout::startMenuPicture());
     PicTable.setPicture(ket::layout::desktopIconsPicture());
     PicMyPc.setPicture(ket::layout::myComputerPicture());
-    MouseMove = [this](int Button, int Shift, double X, double Y) { Form_MouseMove(Button, Shift, X, Y); };
-    LblMove.MouseDown = [this](int Button, int Shift, double X, double Y) { LblMove_MouseDown(Button, Shift, X, Y); };
-    const auto reset = [this](int, int, double X, double Y) { pointerTravelReset(X, Y); };
-    Image1.MouseMove = reset;
-    Image2.MouseMove = reset;
-    Image3.MouseMove = reset;
-    Image4.MouseMove = reset;
-    PicCtrl.MouseMove = reset;
-    PicTable.MouseMove = reset;
     for (int n = kFirstLinkSpot; n <= kLastLinkSpot; ++n) {
         LblZHU[n].setMouseIcon(ket::handPointer());
         LblZHU[n].setMousePointer(forms::vbCustom);
@@ -82,6 +73,8 @@ void FrmMain::pointerTravelReset(double X, double Y) {
 }
 
 void FrmMain::Form_MouseMove(int, int, double, double) { frmCsh(); }
+
+void FrmMain::Pictures_MouseMove(int, int, double X, double Y) { pointerTravelReset(X, Y); }
 
 void FrmMain::LblMove_MouseDown(int Button, int, double, double) {
     if (!ket::desktop::dragsWindow(forms::screen().Height, ModData.ScaleY)) return;

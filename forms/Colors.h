@@ -1,29 +1,28 @@
 #pragma once
-// Colours as the windows store them: &HBBGGRR (red in the low byte), or one
-// of the system colours &H800000nn that follow the palette.
+// The windows' colours (common/OleColor.h) and their conversion to Qt's.
+#include "common/OleColor.h"
+
 #include <QColor>
-#include <cstdint>
 
 namespace forms {
 
-using OleColor = std::uint32_t;
+using ket::OleColor;
+using ket::RGB;
+using ket::vbBlack;
+using ket::vbBlue;
+using ket::vbButtonFace;
+using ket::vbButtonText;
+using ket::vbGreen;
+using ket::vbHighlight;
+using ket::vbRed;
+using ket::vbWhite;
+using ket::vbWindowBackground;
+using ket::vbWindowText;
+using ket::vbYellow;
 
 // &HBBGGRR or a system colour to a QColor.
 QColor toQColor(OleColor c);
 // A QColor back to &HBBGGRR.
 OleColor fromQColor(const QColor &c);
-// RGB(r, g, b) -> &HBBGGRR.
-constexpr OleColor RGB(int r, int g, int b) {
-    return static_cast<OleColor>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
-
-// The system colours the controls start with.
-constexpr OleColor vbButtonFace = 0x8000000F;
-constexpr OleColor vbButtonText = 0x80000012;
-constexpr OleColor vbWindowBackground = 0x80000005;
-constexpr OleColor vbWindowText = 0x80000008;
-constexpr OleColor vbHighlight = 0x8000000D;
-constexpr OleColor vbBlack = 0x000000, vbWhite = 0xFFFFFF, vbRed = 0x0000FF, vbGreen = 0x00FF00,
-                   vbBlue = 0xFF0000, vbYellow = 0x00FFFF;
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "forms/Menu.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,10 +38,19 @@ QMessageBox::Icon iconOf(int buttons) {
     }
 }
 
+// A message box belongs above the window that raised it; one that is not
+// on top itself would open hidden behind a window that stays on top.
+bool aWindowStaysOnTop() {
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
 class QtDialogs : public DialogService {
 public:
     int msgBox(const QString &prompt, int buttons, const QString &title) override {
         QMessageBox box(iconOf(buttons), title, prompt);
+        if (aWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
         const std::vector<int> answers = msgBoxAnswers(buttons);
         std::vector<std::pair<QAbstractButton *, int>> made;
         for (int a : answers) {
@@ -106,29 +116,6 @@ DialogService *setDialogs(DialogService *d) {
     DialogService *old = current;
     current = d ? d : &qtDialogs;
     return old;
-}
-
-int ScriptedDialogs::msgBox(const QString &prompt, int buttons, const QString &title) {
-    calls.push_back({prompt, title, buttons});
-    if (answers.empty()) return msgBoxDefault(buttons);
-    auto next = std::move(answers.front());
-    answers.pop_front();
-    return next(calls.back());
-}
-
-void ScriptedDialogs::runModal(Form &form) {
-    if (modals.empty()) return;
-    auto next = std::move(modals.front());
-    modals.pop_front();
-    next(form);
-}
-
-void ScriptedDialogs::popupMenu(Menu &menu, QPoint globalPx, int flags) {
-    popupCalls.push_back({globalPx, flags});
-    if (popups.empty()) return;
-    auto next = std::move(popups.front());
-    popups.pop_front();
-    next(menu);
 }
 
 } // namespace forms

@@ -1,8 +1,7 @@
 #pragma once
 // Message boxes, modal windows and popup menus go through one service: the
 // program's shows real Qt dialogs (timers keep running under them); tests
-// install ScriptedDialogs, which records every call and answers from a
-// script.
+// install a scripted one (testsupport/ScriptedDialogs.h).
 //   if (forms::MsgBox("确实要退出考试系统吗？", vbYesNo + vbQuestion + vbDefaultButton2, "Qomv软件") == vbYes) ...
 #include <QPoint>
 #include <QString>
@@ -45,33 +44,5 @@ public:
 DialogService &dialogs();
 // nullptr goes back to the real dialogs.  Returns the previous service.
 DialogService *setDialogs(DialogService *d);
-
-class ScriptedDialogs : public DialogService {
-public:
-    struct Call {
-        QString prompt, title;
-        int buttons;
-    };
-    std::vector<Call> calls;
-    // Answers in order; when none is left a box returns its default button.
-    std::deque<std::function<int(const Call &)>> answers;
-    // Run while a modal window is "open"; the window stays as the script leaves it.
-    std::deque<std::function<void(Form &)>> modals;
-    // Run while a popup menu is "open"; typically clicks an item.
-    std::deque<std::function<void(Menu &)>> popups;
-    struct Popup {
-        QPoint at;  // global pixels, before any alignment
-        int flags;
-    };
-    std::vector<Popup> popupCalls;
-
-    void answer(int result) {
-        answers.push_back([result](const Call &) { return result; });
-    }
-
-    int msgBox(const QString &prompt, int buttons, const QString &title) override;
-    void runModal(Form &form) override;
-    void popupMenu(Menu &menu, QPoint globalPx, int flags) override;
-};
 
 } // namespace forms

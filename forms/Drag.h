@@ -26,16 +26,6 @@ public:
 
 DragDriver *setDragDriver(DragDriver *d);  // nullptr: the real mouse
 
-// A drag along given pointer offsets (pixels from where the press was);
-// `step` runs after each move, e.g. to let a virtual clock tick.
-class ScriptedDrag : public DragDriver {
-public:
-    std::vector<QPoint> path;
-    std::function<void()> step;
-    int runs = 0;
-    void run(Form &window) override;
-};
-
 // The window's place for a pointer that moved by `offsetPx` since the press.
 void followPointer(Form &window, double startLeft, double startTop, QPoint offsetPx);
 

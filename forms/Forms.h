@@ -23,3 +23,4 @@
 #include "forms/TextBox.h"
 #include "forms/Timer.h"
 #include "forms/Units.h"
+#include "forms/Wiring.h"

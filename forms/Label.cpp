@@ -1,7 +1,7 @@
 #include "forms/Label.h"
 
-#include "forms/Guard.h"
 #include "forms/Canvas.h"
+#include "forms/Guard.h"
 
 #include <qdrawutil.h>
 

@@ -1,9 +1,9 @@
 #include "frontend/FrmAbout.h"
 
+#include "core/frontend/DesktopShortcut.h"
+#include "core/state/ModData.h"
 #include "frontend/Art.h"
-#include "frontend/DesktopShortcut.h"
 #include "frontend/HandPointer.h"
-#include "frontend/ModData.h"
 #include "platform/Services.h"
 
 using namespace forms;
@@ -74,12 +74,7 @@ FrmAbout::FrmAbout() {
     }
     Command1.Move(5160, 3690, 1005, 360);
 
-    Command1.Click = [this] { Command1_Click(); };
-    Click = [this] { Form_Click(); };
-    for (Label &l : Label1) {
-        const int i = l.Index;
-        l.Click = [this, i] { Label1_Click(i); };
-    }
+    wire();
 }
 
 void FrmAbout::Form_Load() {

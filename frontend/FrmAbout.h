@@ -20,6 +20,11 @@ private:
     void Command1_Click();
     void Form_Click();
     void Label1_Click(int Index);
+    void wire() {
+        forms::on(Command1.Click, this, &FrmAbout::Command1_Click);
+        forms::on(Click, this, &FrmAbout::Form_Click);
+        for (forms::Label &l : Label1) forms::on(l.Click, l.Index, this, &FrmAbout::Label1_Click);
+    }
 };
 
 extern forms::FormRef<FrmAbout> FrmAbout_;

@@ -2,17 +2,17 @@
 
 #include "common/Numbers.h"
 #include "common/TextFile.h"
+#include "core/frontend/CoverLayout.h"
+#include "core/frontend/CoverTiles.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/frontend/UnitProgress.h"
+#include "core/frontend/UpdaterLaunch.h"
+#include "core/state/ModData.h"
 #include "frontend/Art.h"
-#include "frontend/CoverLayout.h"
-#include "frontend/CoverTiles.h"
-#include "frontend/DataFiles.h"
-#include "frontend/ExerciseBuilder.h"
 #include "frontend/HandPointer.h"
-#include "frontend/ModData.h"
 #include "frontend/ModuleInfoRead.h"
 #include "frontend/StartExercise.h"
-#include "frontend/UnitProgress.h"
-#include "frontend/UpdaterLaunch.h"
 #include "platform/Services.h"
 
 using namespace forms;
@@ -154,7 +154,7 @@ FrmFengmian::FrmFengmian() {
     for (auto *spots : {&LblJinRuXX, &LblStartKs})
         for (Label &l : *spots) makeHotSpot(l);
 
-    wireEvents();
+    wire();
 }
 
 // Every step stands alone: a file or control that fails skips its step and

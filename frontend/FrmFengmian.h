@@ -71,7 +71,6 @@ private:
     void InitShiTI();
 
     // handlers (FrmFengmianEvents.cpp)
-    void wireEvents();
     void Form_MouseMove(int Button, int Shift, double X, double Y);
     void Form_MouseDown(int Button, int Shift, double X, double Y);
     void LblCaption_MouseDown(int Button, int Shift, double X, double Y);
@@ -103,6 +102,43 @@ private:
     void CmdExit_Click();
     void CmdExit_MouseMove(int Button, int Shift, double X, double Y);
     void Check1_Click();
+    void wire() {
+        forms::on(MouseMove, this, &FrmFengmian::Form_MouseMove);
+        forms::on(MouseDown, this, &FrmFengmian::Form_MouseDown);
+        forms::on(LblCaption.MouseDown, this, &FrmFengmian::LblCaption_MouseDown);
+        forms::on(LblTiKu.Click, this, &FrmFengmian::LblTiKu_Click);
+        forms::on(LblTiKu.MouseMove, this, &FrmFengmian::LblTiKu_MouseMove);
+        forms::on(LblTiKu.MouseDown, this, &FrmFengmian::LblTiKu_MouseDown);
+        forms::on(LblKaCH.Click, this, &FrmFengmian::LblKaCH_Click);
+        forms::on(LblKaCH.MouseMove, this, &FrmFengmian::LblKaCH_MouseMove);
+        forms::on(LblKaCH.MouseDown, this, &FrmFengmian::LblKaCH_MouseDown);
+        forms::on(LblFanHui1.Click, this, &FrmFengmian::LblFanHui1_Click);
+        forms::on(LblFanHui2.Click, this, &FrmFengmian::LblFanHui2_Click);
+        forms::on(PicKaCH.MouseMove, this, &FrmFengmian::PicKaCH_MouseMove);
+        forms::on(PicTiKu.MouseMove, this, &FrmFengmian::PicTiKu_MouseMove);
+        for (forms::Label &l : LblStartKs) {
+            forms::on(l.Click, l.Index, this, &FrmFengmian::LblStartKs_Click);
+            forms::on(l.MouseMove, l.Index, this, &FrmFengmian::LblStartKs_MouseMove);
+            forms::on(l.MouseDown, l.Index, this, &FrmFengmian::LblStartKs_MouseDown);
+        }
+        for (forms::Label &l : LblJinRuXX) {
+            forms::on(l.Click, l.Index, this, &FrmFengmian::LblJinRuXX_Click);
+            forms::on(l.MouseMove, l.Index, this, &FrmFengmian::LblJinRuXX_MouseMove);
+            forms::on(l.MouseDown, l.Index, this, &FrmFengmian::LblJinRuXX_MouseDown);
+        }
+        for (forms::Label &l : LblErr) forms::on(l.Click, l.Index, this, &FrmFengmian::LblErr_Click);
+        forms::on(LblClose.MouseMove, this, &FrmFengmian::LblClose_MouseMove);
+        forms::on(LblClose.Click, this, &FrmFengmian::LblClose_Click);
+        forms::on(LblExit1.Click, this, &FrmFengmian::LblExit1_Click);
+        forms::on(LblExit2.Click, this, &FrmFengmian::LblExit2_Click);
+        forms::on(LblAbout.Click, this, &FrmFengmian::LblAbout_Click);
+        forms::on(LblWeb1.Click, this, &FrmFengmian::LblWeb1_Click);
+        forms::on(LblQQ1.Click, this, &FrmFengmian::LblQQ1_Click);
+        forms::on(LblQQ2.Click, this, &FrmFengmian::LblQQ2_Click);
+        forms::on(CmdExit.Click, this, &FrmFengmian::CmdExit_Click);
+        forms::on(CmdExit.MouseMove, this, &FrmFengmian::CmdExit_MouseMove);
+        forms::on(Check1.Click, this, &FrmFengmian::Check1_Click);
+    }
 
     // which of an icon's three pictures shows: 0 normal, 1 hover, 2 pressed
     void showIcons(int tiKu, int kaCH);

@@ -1,14 +1,14 @@
 // The cover's handlers: icons and panels, hover and pressed pictures, the
 // quit confirmation, the links row, the update button and option, and the
 // tiles' starters.
+#include "core/frontend/StartState.h"
+#include "core/frontend/UpdaterLaunch.h"
+#include "core/state/ModData.h"
 #include "frontend/CoverLinks.h"
 #include "frontend/FrmAbout.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"
-#include "frontend/ModData.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
-#include "frontend/UpdaterLaunch.h"
 #include "frontend/UpdaterStart.h"
 #include "platform/Services.h"
 
@@ -30,49 +30,6 @@ void hideButtonPictures(Image &hover, Image &pressed) {
 }
 
 } // namespace
-
-void FrmFengmian::wireEvents() {
-    MouseMove = [this](int B, int S, double X, double Y) { Form_MouseMove(B, S, X, Y); };
-    MouseDown = [this](int B, int S, double X, double Y) { Form_MouseDown(B, S, X, Y); };
-    LblCaption.MouseDown = [this](int B, int S, double X, double Y) { LblCaption_MouseDown(B, S, X, Y); };
-    LblTiKu.Click = [this] { LblTiKu_Click(); };
-    LblTiKu.MouseMove = [this](int B, int S, double X, double Y) { LblTiKu_MouseMove(B, S, X, Y); };
-    LblTiKu.MouseDown = [this](int B, int S, double X, double Y) { LblTiKu_MouseDown(B, S, X, Y); };
-    LblKaCH.Click = [this] { LblKaCH_Click(); };
-    LblKaCH.MouseMove = [this](int B, int S, double X, double Y) { LblKaCH_MouseMove(B, S, X, Y); };
-    LblKaCH.MouseDown = [this](int B, int S, double X, double Y) { LblKaCH_MouseDown(B, S, X, Y); };
-    LblFanHui1.Click = [this] { LblFanHui1_Click(); };
-    LblFanHui2.Click = [this] { LblFanHui2_Click(); };
-    PicKaCH.MouseMove = [this](int B, int S, double X, double Y) { PicKaCH_MouseMove(B, S, X, Y); };
-    PicTiKu.MouseMove = [this](int B, int S, double X, double Y) { PicTiKu_MouseMove(B, S, X, Y); };
-    for (Label &l : LblStartKs) {
-        const int i = l.Index;
-        l.Click = [this, i] { LblStartKs_Click(i); };
-        l.MouseMove = [this, i](int B, int S, double X, double Y) { LblStartKs_MouseMove(i, B, S, X, Y); };
-        l.MouseDown = [this, i](int B, int S, double X, double Y) { LblStartKs_MouseDown(i, B, S, X, Y); };
-    }
-    for (Label &l : LblJinRuXX) {
-        const int i = l.Index;
-        l.Click = [this, i] { LblJinRuXX_Click(i); };
-        l.MouseMove = [this, i](int B, int S, double X, double Y) { LblJinRuXX_MouseMove(i, B, S, X, Y); };
-        l.MouseDown = [this, i](int B, int S, double X, double Y) { LblJinRuXX_MouseDown(i, B, S, X, Y); };
-    }
-    for (Label &l : LblErr) {
-        const int i = l.Index;
-        l.Click = [this, i] { LblErr_Click(i); };
-    }
-    LblClose.MouseMove = [this](int B, int S, double X, double Y) { LblClose_MouseMove(B, S, X, Y); };
-    LblClose.Click = [this] { LblClose_Click(); };
-    LblExit1.Click = [this] { LblExit1_Click(); };
-    LblExit2.Click = [this] { LblExit2_Click(); };
-    LblAbout.Click = [this] { LblAbout_Click(); };
-    LblWeb1.Click = [this] { LblWeb1_Click(); };
-    LblQQ1.Click = [this] { LblQQ1_Click(); };
-    LblQQ2.Click = [this] { LblQQ2_Click(); };
-    CmdExit.Click = [this] { CmdExit_Click(); };
-    CmdExit.MouseMove = [this](int B, int S, double X, double Y) { CmdExit_MouseMove(B, S, X, Y); };
-    Check1.Click = [this] { Check1_Click(); };
-}
 
 // --- main page ---------------------------------------------------------------
 

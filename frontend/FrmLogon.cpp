@@ -1,10 +1,10 @@
 #include "frontend/FrmLogon.h"
 
+#include "core/frontend/LoginRules.h"
+#include "core/state/ModData.h"
 #include "frontend/Art.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/HandPointer.h"
-#include "frontend/LoginRules.h"
-#include "frontend/ModData.h"
 #include "frontend/StartExercise.h"
 #include "platform/Services.h"
 
@@ -30,12 +30,7 @@ struct Place {
 } // namespace
 
 FrmLogon::FrmLogon() {
-    Timer1.Tick = [this] { Timer1_Timer(); };
-    Timer2.Tick = [this] { Timer2_Timer(); };
-    CmdLog.Click = [this] { CmdLog_Click(); };
-    CmdExit.Click = [this] { CmdExit_Click(); };
-    TxtSFZ.KeyPress = [this](int &KeyAscii) { TxtSFZ_KeyPress(KeyAscii); };
-    TxtZwh.KeyPress = [this](int &KeyAscii) { TxtZwh_KeyPress(KeyAscii); };
+    wire();
 
     setBorderStyle(vbBSNone);
     setShowInTaskbar(false);

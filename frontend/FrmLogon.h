@@ -42,6 +42,14 @@ private:
     void CmdExit_Click();
     void TxtSFZ_KeyPress(int &KeyAscii);
     void TxtZwh_KeyPress(int &KeyAscii);
+    void wire() {
+        forms::on(Timer1.Tick, this, &FrmLogon::Timer1_Timer);
+        forms::on(Timer2.Tick, this, &FrmLogon::Timer2_Timer);
+        forms::on(CmdLog.Click, this, &FrmLogon::CmdLog_Click);
+        forms::on(CmdExit.Click, this, &FrmLogon::CmdExit_Click);
+        forms::on(TxtSFZ.KeyPress, this, &FrmLogon::TxtSFZ_KeyPress);
+        forms::on(TxtZwh.KeyPress, this, &FrmLogon::TxtZwh_KeyPress);
+    }
 };
 
 extern forms::FormRef<FrmLogon> FrmLogon_;

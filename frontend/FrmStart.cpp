@@ -1,8 +1,8 @@
 #include "frontend/FrmStart.h"
 
+#include "core/state/ModData.h"
 #include "frontend/Art.h"
 #include "frontend/FrmFengmian.h"
-#include "frontend/ModData.h"
 #include "frontend/ModuleInfoRead.h"
 #include "frontend/UpdaterStart.h"
 #include "platform/Services.h"
@@ -25,7 +25,7 @@ FrmStart::FrmStart() {
     setShowInTaskbar(false);
     StartUpPosition = vbStartUpScreen;
     setPicture(forms::Picture(art::splash().toImage()));
-    Timer1.Tick = [this] { Timer1_Timer(); };
+    wire();
 }
 
 void FrmStart::Form_Load() {

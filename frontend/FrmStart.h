@@ -18,6 +18,7 @@ protected:
 private:
     void readInfo();
     void Timer1_Timer();
+    void wire() { forms::on(Timer1.Tick, this, &FrmStart::Timer1_Timer); }
 
     std::int16_t handOverPending_ = 0; // kTrue from the load until the first tick
 };

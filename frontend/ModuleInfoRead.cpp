@@ -1,6 +1,6 @@
 #include "frontend/ModuleInfoRead.h"
 
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 #include "platform/Services.h"
 
 namespace ket {

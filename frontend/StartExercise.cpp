@@ -1,25 +1,17 @@
 #include "frontend/StartExercise.h"
 
+#include "core/frontend/StartState.h"
+#include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"
-#include "frontend/ModData.h"
-#include "frontend/StartState.h"
+#include "panel/FrmChengji.h"
 #include "panel/FrmTm.h"
 #include "platform/Services.h"
-
-// The score sheet starts reviews of its own; a build without it has no such
-// start and nothing to unload.
-#if __has_include("panel/FrmChengji.h")
-#include "panel/FrmChengji.h"
-#define KET_HAS_SCORE_SHEET 1
-#endif
 
 using ket::ExerciseKind;
 
 namespace {
-
-constexpr int kGridButtons = 40;
 
 ExerciseKind kindOf(StartForm form) {
     switch (form) {
@@ -37,11 +29,7 @@ void unloadStarter(StartForm form) {
     case StartForm::Exam: FrmLogon_.Unload(); break;
     case StartForm::Unit:
     case StartForm::ReviewFromCover: FrmFengmian_.Unload(); break;
-    case StartForm::ReviewFromScoreSheet:
-#ifdef KET_HAS_SCORE_SHEET
-        FrmChengji_.Unload();
-#endif
-        break;
+    case StartForm::ReviewFromScoreSheet: FrmChengji_.Unload(); break;
     }
 }
 
@@ -50,9 +38,9 @@ void unloadStarter(StartForm form) {
 void setGrid(StartForm form) {
     const ket::PanelCaptions &set = ket::panelCaptions(kindOf(form));
     if (set.gridButtonFace)
-        for (int i = 1; i <= kGridButtons; ++i) FrmTm_->CmTNO(i).setBackColor(forms::vbButtonFace);
+        for (int i = 1; i <= ket::state::kMaxQuestions; ++i) FrmTm_->CmTNO(i).setBackColor(forms::vbButtonFace);
     if (set.gridHideBeyondCount)
-        for (int i = ModData.QuestionCount + 1; i <= kGridButtons; ++i) FrmTm_->CmTNO(i).setVisible(false);
+        for (int i = ModData.QuestionCount + 1; i <= ket::state::kMaxQuestions; ++i) FrmTm_->CmTNO(i).setVisible(false);
 }
 
 // J: the caption set, then the starter's short title that the deferred

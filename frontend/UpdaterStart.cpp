@@ -1,8 +1,8 @@
 #include "frontend/UpdaterStart.h"
 
-#include "frontend/DataFiles.h"
-#include "frontend/ModData.h"
-#include "frontend/UpdaterLaunch.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/UpdaterLaunch.h"
+#include "core/state/ModData.h"
 #include "platform/Services.h"
 
 namespace ket {

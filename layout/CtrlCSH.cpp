@@ -1,13 +1,15 @@
 // The Control Panel's spots (CtrlCSH) in its category or classic view; on
 // the practice desktop also the view's picture.
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/ControlPanelLayout.h"
+#include "core/layout/LayoutDifferences.h"
+#include "core/layout/PanelLayout.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
 #include "forms/Picture.h"
-#include "layout/ControlPanelLayout.h"
-#include "layout/LayoutDifferences.h"
-#include "layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
-#include "scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {
@@ -40,5 +42,5 @@ void layOutControlPanel(W &w) {
 } // namespace
 } // namespace ket::layout
 
-void FrmMain::CtrlCSH() { ket::layout::layOutControlPanel(*this); }
-void FrmYanShi::CtrlCSH() { ket::layout::layOutControlPanel(*this); }
+void ket::layout::CtrlCSH(FrmMain &w) { layOutControlPanel(w); }
+void ket::layout::CtrlCSH(FrmYanShi &w) { layOutControlPanel(w); }

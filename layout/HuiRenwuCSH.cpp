@@ -1,8 +1,10 @@
 // The task pane's link spots (HuiRenwuCSH), for the pane of the current step.
-#include "layout/LayoutDifferences.h"
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/LayoutDifferences.h"
+#include "core/layout/TaskPaneLayout.h"
+#include "core/scene/CurrentStep.h"
 #include "layout/PlaceSpots.h"
-#include "layout/TaskPaneLayout.h"
-#include "scene/CurrentStep.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {
@@ -21,5 +23,5 @@ void layOutTaskPane(W &w) {
 } // namespace
 } // namespace ket::layout
 
-void FrmMain::HuiRenwuCSH() { ket::layout::layOutTaskPane(*this); }
-void FrmYanShi::HuiRenwuCSH() { ket::layout::layOutTaskPane(*this); }
+void ket::layout::HuiRenwuCSH(FrmMain &w) { layOutTaskPane(w); }
+void ket::layout::HuiRenwuCSH(FrmYanShi &w) { layOutTaskPane(w); }

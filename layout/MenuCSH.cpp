@@ -1,8 +1,10 @@
 // The menu bar of the application windows "A" to "G" (MenuCSH): the bar
 // picture's place and its ten title spots.
-#include "layout/MenuBarLayout.h"
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/MenuBarLayout.h"
+#include "core/scene/CurrentStep.h"
 #include "layout/PlaceSpots.h"
-#include "scene/CurrentStep.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {
@@ -18,5 +20,5 @@ void layOutMenuBar(W &w) {
 } // namespace
 } // namespace ket::layout
 
-void FrmMain::MenuCSH() { ket::layout::layOutMenuBar(*this); }
-void FrmYanShi::MenuCSH() { ket::layout::layOutMenuBar(*this); }
+void ket::layout::MenuCSH(FrmMain &w) { layOutMenuBar(w); }
+void ket::layout::MenuCSH(FrmYanShi &w) { layOutMenuBar(w); }

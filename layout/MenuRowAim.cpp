@@ -1,9 +1,9 @@
 #include "layout/MenuRowAim.h"
 
-#include "layout/FrmYanShi.h"
-#include "layout/MenuRowMarks.h"
+#include "core/layout/MenuRowMarks.h"
+#include "core/layout/PointerAim.h"
+#include "demo/FrmYanShi.h"
 #include "layout/PlaceSpots.h"
-#include "layout/PointerAim.h"
 
 namespace ket::layout {
 

@@ -2,7 +2,7 @@
 // The demonstration's turn after a menu layout: the red frame goes round the
 // row its path clicks next, the drawn pointer is aimed at the row's centre
 // and the level's mover timer starts; its ticks carry the pointer there.
-#include "layout/RowStacking.h"
+#include "core/layout/RowStacking.h"
 
 class FrmYanShi;
 namespace forms {

@@ -3,8 +3,8 @@
 // the tables give them (the rows are the picture's children), on the
 // demonstration window moved by the picture's place.  Every row is a
 // statement of its own.
-#include "layout/LayoutDifferences.h"
-#include "layout/MenuLayout.h"
+#include "core/layout/LayoutDifferences.h"
+#include "core/layout/MenuLayout.h"
 #include "layout/PlaceSpots.h"
 
 namespace ket::layout {

@@ -1,6 +1,6 @@
 #include "layout/PanelArt.h"
 
-#include "layout/PanelLayout.h"
+#include "core/layout/PanelLayout.h"
 
 #include <QFont>
 #include <QLinearGradient>

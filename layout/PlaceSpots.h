@@ -2,10 +2,10 @@
 // Applying the layout tables to a window's controls: a spot or a row takes
 // its rectangle in one move.  The guarded operations (the menu layouts and
 // the demonstration's set-up) run each placement as a statement of its own.
+#include "core/layout/Geometry.h"
+#include "core/layout/RowStacking.h"
+#include "core/state/ModData.h"
 #include "forms/Guard.h"
-#include "frontend/ModData.h"
-#include "layout/Geometry.h"
-#include "layout/RowStacking.h"
 
 namespace ket::layout {
 

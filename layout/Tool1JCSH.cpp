@@ -1,15 +1,17 @@
 // The rows of the open first-level menu (Tool1JCSH); then, on the practice
 // desktop, the row the step pre-marks, and on the demonstration window the
 // aim at the row its path clicks.
-#include "layout/LayoutDifferences.h"
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/LayoutDifferences.h"
+#include "core/layout/MenuRowMarks.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
 #include "layout/MenuRowAim.h"
 #include "layout/MenuRowPlacement.h"
-#include "layout/MenuRowMarks.h"
 #include "layout/PlaceSpots.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
 #include "scene/SceneWindows.h"
 
 namespace ket::layout {
@@ -43,5 +45,5 @@ void layOutFirstLevel(W &w) {
 } // namespace
 } // namespace ket::layout
 
-void FrmMain::Tool1JCSH() { ket::layout::layOutFirstLevel(*this); }
-void FrmYanShi::Tool1JCSH() { ket::layout::layOutFirstLevel(*this); }
+void ket::layout::Tool1JCSH(FrmMain &w) { layOutFirstLevel(w); }
+void ket::layout::Tool1JCSH(FrmYanShi &w) { layOutFirstLevel(w); }

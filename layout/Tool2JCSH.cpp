@@ -1,7 +1,9 @@
 // The rows of an open cascade (Tool2JCSH); on the demonstration window then
 // the aim at the row its path clicks.
-#include "layout/HotSpots.h"
-#include "layout/LayoutDifferences.h"
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/HotSpots.h"
+#include "core/layout/LayoutDifferences.h"
 #include "layout/MenuRowAim.h"
 #include "layout/MenuRowPlacement.h"
 #include "layout/PlaceSpots.h"
@@ -22,5 +24,5 @@ void layOutSecondLevel(W &w) {
 } // namespace
 } // namespace ket::layout
 
-void FrmMain::Tool2JCSH() { ket::layout::layOutSecondLevel(*this); }
-void FrmYanShi::Tool2JCSH() { ket::layout::layOutSecondLevel(*this); }
+void ket::layout::Tool2JCSH(FrmMain &w) { layOutSecondLevel(w); }
+void ket::layout::Tool2JCSH(FrmYanShi &w) { layOutSecondLevel(w); }

@@ -1,6 +1,8 @@
 // The rows of the one third-level menu (Tool3JCSH); on the demonstration
 // window then the aim at the row its path clicks.
-#include "layout/LayoutDifferences.h"
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/LayoutDifferences.h"
 #include "layout/MenuRowAim.h"
 #include "layout/MenuRowPlacement.h"
 #include "layout/PlaceSpots.h"
@@ -21,5 +23,5 @@ void layOutThirdLevel(W &w) {
 } // namespace
 } // namespace ket::layout
 
-void FrmMain::Tool3JCSH() { ket::layout::layOutThirdLevel(*this); }
-void FrmYanShi::Tool3JCSH() { ket::layout::layOutThirdLevel(*this); }
+void ket::layout::Tool3JCSH(FrmMain &w) { layOutThirdLevel(w); }
+void ket::layout::Tool3JCSH(FrmYanShi &w) { layOutThirdLevel(w); }

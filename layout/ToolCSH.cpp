@@ -3,9 +3,11 @@
 // The practice desktop lays them out once, at its load; the demonstration
 // window's set-up does the same in window twips (layOutPanels), and its
 // ToolCSH at every step only parks three highlights.
+#include "layout/LayoutRoutines.h"
+
+#include "core/layout/PanelLayout.h"
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
-#include "layout/PanelLayout.h"
 #include "layout/PlaceSpots.h"
 
 namespace ket::layout {
@@ -49,33 +51,35 @@ constexpr auto clearPicture = [](auto &c) { c.setPicture(forms::Picture()); };
 } // namespace
 } // namespace ket::layout
 
-using namespace ket::layout;
+namespace ket::layout {
 
-void FrmMain::ToolCSH() {
+void ToolCSH(FrmMain &w) {
     const double parked = kHighlightParkTop * currentScale().y;
-    clearPicture(ImgMenu);
-    clearPicture(ImgTool);
-    clearPicture(ImgTable);
-    clearPicture(ImgMyPc);
-    ImgHui.setTop(parked);
-    ImgHui2.setTop(ImgHui.Top());
-    ImgCtrl.setY1(parked);
-    ImgCtrl.setY2(ImgCtrl.Y1());
-    layOutPanelSpots(*this, unguarded);
+    clearPicture(w.ImgMenu);
+    clearPicture(w.ImgTool);
+    clearPicture(w.ImgTable);
+    clearPicture(w.ImgMyPc);
+    w.ImgHui.setTop(parked);
+    w.ImgHui2.setTop(w.ImgHui.Top());
+    w.ImgCtrl.setY1(parked);
+    w.ImgCtrl.setY2(w.ImgCtrl.Y1());
+    layOutPanelSpots(w, unguarded);
 }
 
 // The window's panels keep the set-up's places for the whole demonstration;
 // a step only parks the highlights the previous step may have left.
-void FrmYanShi::ToolCSH() {
-    clearPicture(ImgStart);
-    clearPicture(ImgMenu);
-    ImgHui.setTop(kHighlightParkTop * currentScale().y);
+void ToolCSH(FrmYanShi &w) {
+    clearPicture(w.ImgStart);
+    clearPicture(w.ImgMenu);
+    w.ImgHui.setTop(kHighlightParkTop * currentScale().y);
 }
 
-void FrmYanShi::layOutPanels() {
-    guarded([&] { ToolCSH(); });
-    guarded([&] { clearPicture(ImgTool); });
-    guarded([&] { clearPicture(ImgHui); });
-    guarded([&] { clearPicture(ImgMyPc); });
-    layOutPanelSpots(*this, guarded);
+void layOutPanels(FrmYanShi &w) {
+    guarded([&] { w.ToolCSH(); });
+    guarded([&] { clearPicture(w.ImgTool); });
+    guarded([&] { clearPicture(w.ImgHui); });
+    guarded([&] { clearPicture(w.ImgMyPc); });
+    layOutPanelSpots(w, guarded);
 }
+
+} // namespace ket::layout

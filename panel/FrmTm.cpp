@@ -1,13 +1,13 @@
 #include "panel/FrmTm.h"
 
 #include "common/TextFile.h"
+#include "core/frontend/StartState.h"
+#include "core/panel/PanelTexts.h"
+#include "core/scene/StepNavigation.h"
+#include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
-#include "frontend/ModData.h"
-#include "frontend/StartState.h"
-#include "panel/PanelTexts.h"
 #include "panel/TmArt.h"
 #include "scene/QuestionPanel.h"
-#include "scene/StepNavigation.h"
 
 using namespace forms;
 
@@ -15,17 +15,18 @@ forms::FormRef<FrmTm> FrmTm_;
 
 namespace {
 
-constexpr int kGridButtons = 40;
-constexpr int kUnitFileBase = 20;
-constexpr int kReviewSet = -1;
-constexpr int kExamMode = 3;
-constexpr int kPracticeMode = 2;
+using ket::state::kExam;
+using ket::state::kMaxQuestions;
+using ket::state::kPaperFileBase;
+using ket::state::kPractice;
+using ket::state::kReviewSet;
+using ket::state::kUnitFileBase;
 
 // Exercise arrays hold questions 1 to 40; other numbers fail as the
 // statement that uses them, which the panel's guards then skip.
 template <class Array>
 auto &question(Array &a, int q) {
-    if (q < 1 || q > kGridButtons) subscriptOutOfRange(QStringLiteral("question %1").arg(q));
+    if (q < 1 || q > kMaxQuestions) subscriptOutOfRange(QStringLiteral("question %1").arg(q));
     return a[static_cast<size_t>(q)];
 }
 
@@ -46,30 +47,7 @@ private:
 
 FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
     ket::scene::setQuestionPanel(sceneLink_.get());
-
-    KeyUp = [this](int &KeyCode, int Shift) { Form_KeyUp(KeyCode, Shift); };
-    MouseMove = [this](int b, int s, double x, double y) { Form_MouseMove(b, s, x, y); };
-    FrmZhuYa.MouseMove = [this](int b, int s, double x, double y) { FrmZhuYa_MouseMove(b, s, x, y); };
-    LblMove.MouseDown = [this](int b, int s, double x, double y) { LblMove_MouseDown(b, s, x, y); };
-    LblMove.MouseMove = [this](int b, int s, double x, double y) { LblMove_MouseMove(b, s, x, y); };
-    LblZXH.Click = [this] { LblZXH_Click(); };
-    LblZXH.MouseMove = [this](int b, int s, double x, double y) { LblZXH_MouseMove(b, s, x, y); };
-    FrmZXH.MouseDown = [this](int b, int s, double x, double y) { FrmZXH_MouseDown(b, s, x, y); };
-    FrmZXH.MouseMove = [this](int b, int s, double x, double y) { FrmZXH_MouseMove(b, s, x, y); };
-    Label2.MouseDown = [this](int b, int s, double x, double y) { Label2_MouseDown(b, s, x, y); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command2.MouseMove = [this](int b, int s, double x, double y) { Command2_MouseMove(b, s, x, y); };
-    PicUnit.KeyUp = [this](int &KeyCode, int Shift) { PicUnit_KeyUp(KeyCode, Shift); };
-    RtbTM.Click = [this] { RtbTM_Click(); };
-    RtbTM.KeyUp = [this](int &KeyCode, int Shift) { RtbTM_KeyUp(KeyCode, Shift); };
-    // The question text is read-only and never keeps a highlighted selection.
-    RtbTM.DblClick = [this] { clearSelection(); };
-    RtbTM.KeyPress = [this](int &) { clearSelection(); };
-    RtbTM.MouseDown = [this](int, int, double, double) { clearSelection(); };
-    RtbTM.MouseMove = [this](int, int, double, double) { clearSelection(); };
-    RtbTM.MouseUp = [this](int, int, double, double) { clearSelection(); };
-    TimerREDO.Tick = [this] { TimerREDO_Timer(); };
-    TimeKS.Tick = [this] { TimeKS_Timer(); };
+    wire();
 
     // What the window is at design time.
     setBorderStyle(vbBSNone);
@@ -159,10 +137,10 @@ FrmTm::~FrmTm() {
 void FrmTm::Form_Load() {
     const double sx = ModData.ScaleX, sy = ModData.ScaleY;
     skip([&] { Move(Left(), Top(), 4980 * sx, 3630 * sy); });
-    for (int i = ModData.QuestionCount + 1; i <= kGridButtons; ++i) skip([&] { CmTNO(i).setVisible(false); });
+    for (int i = ModData.QuestionCount + 1; i <= kMaxQuestions; ++i) skip([&] { CmTNO(i).setVisible(false); });
     StartTicks = 0;
     skip([&] {
-        const auto kind = ModData.RunMode == kExamMode ? ket::ExerciseKind::Exam : ket::ExerciseKind::Unit;
+        const auto kind = ModData.RunMode == kExam ? ket::ExerciseKind::Exam : ket::ExerciseKind::Unit;
         writeCaptions(ket::panelCaptions(kind));
     });
     skip([&] { setTopMost(true); });
@@ -172,7 +150,7 @@ void FrmTm::Form_Load() {
     skip([&] { placeGrid(); });
     skip([&] { FrmSelect.setVisible(false); });
     skip([&] { FrmKSXX.setVisible(false); });
-    ModData.QuestionStatus[1] = 1;
+    ModData.QuestionStatus[1] = ket::state::kVisited;
     // Loading the question creates the desktop, whose load docks the panel.
     DqExam();
 }
@@ -231,15 +209,15 @@ void FrmTm::DqExam() {
     if (ModData.SetIndex == kReviewSet)
         skip([&] { LblBiao.setCaption(scene::reviewTitle(ModData.QuestionNo, ModData.QuestionCount)); });
     skip([&] { LblUnit.setCaption(scene::unfinishedByDoneFlag(ModData.DoneFlag, ModData.QuestionCount)); });
-    if (ModData.FileBase == 0 || ModData.SetIndex == kReviewSet)
+    if (ModData.FileBase == kPaperFileBase || ModData.SetIndex == kReviewSet)
         skip([&] { LblUnit.setCaption(scene::unfinishedByStatus(ModData.QuestionStatus, ModData.QuestionCount)); });
     skip([&] {
         auto &status = question(ModData.QuestionStatus, ModData.QuestionNo);
-        if (status != scene::kQuestionCompleted) status = 1;
+        if (status != state::kCompleted) status = state::kVisited;
     });
     ModData.StepNo = 1;
     // Hand-holding lasts until a question is loaded; an exam stays an exam.
-    if (ModData.RunMode != kExamMode) ModData.RunMode = kPracticeMode;
+    if (ModData.RunMode != kExam) ModData.RunMode = kPractice;
     skip([] { restoreDesktop(); });
 }
 
@@ -250,7 +228,7 @@ void FrmTm::TimerREDO_Timer() {
 
 void FrmTm::TimeKS_Timer() {
     // Unit study and reviews have no countdown: it stops at its first tick.
-    if (ModData.FileBase != 0) {
+    if (ModData.FileBase != kPaperFileBase) {
         TimeKS.setEnabled(false);
         return;
     }

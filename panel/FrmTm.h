@@ -121,6 +121,31 @@ private:
     void RtbTM_KeyUp(int &KeyCode, int Shift);
     void TimerREDO_Timer();
     void TimeKS_Timer();
+    void wire() {
+        forms::on(KeyUp, this, &FrmTm::Form_KeyUp);
+        forms::on(MouseMove, this, &FrmTm::Form_MouseMove);
+        forms::on(FrmZhuYa.MouseMove, this, &FrmTm::FrmZhuYa_MouseMove);
+        forms::on(LblMove.MouseDown, this, &FrmTm::LblMove_MouseDown);
+        forms::on(LblMove.MouseMove, this, &FrmTm::LblMove_MouseMove);
+        forms::on(LblZXH.Click, this, &FrmTm::LblZXH_Click);
+        forms::on(LblZXH.MouseMove, this, &FrmTm::LblZXH_MouseMove);
+        forms::on(FrmZXH.MouseDown, this, &FrmTm::FrmZXH_MouseDown);
+        forms::on(FrmZXH.MouseMove, this, &FrmTm::FrmZXH_MouseMove);
+        forms::on(Label2.MouseDown, this, &FrmTm::Label2_MouseDown);
+        forms::on(Command2.Click, this, &FrmTm::Command2_Click);
+        forms::on(Command2.MouseMove, this, &FrmTm::Command2_MouseMove);
+        forms::on(PicUnit.KeyUp, this, &FrmTm::PicUnit_KeyUp);
+        forms::on(RtbTM.Click, this, &FrmTm::RtbTM_Click);
+        forms::on(RtbTM.KeyUp, this, &FrmTm::RtbTM_KeyUp);
+        // The question text is read-only and never keeps a highlighted selection.
+        forms::on(RtbTM.DblClick, this, &FrmTm::clearSelection);
+        forms::on(RtbTM.KeyPress, this, &FrmTm::clearSelection);
+        forms::on(RtbTM.MouseDown, this, &FrmTm::clearSelection);
+        forms::on(RtbTM.MouseMove, this, &FrmTm::clearSelection);
+        forms::on(RtbTM.MouseUp, this, &FrmTm::clearSelection);
+        forms::on(TimerREDO.Tick, this, &FrmTm::TimerREDO_Timer);
+        forms::on(TimeKS.Tick, this, &FrmTm::TimeKS_Timer);
+    }
 
     void clearSelection();
     void showTimeLeft();

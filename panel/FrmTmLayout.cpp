@@ -2,7 +2,7 @@
 // lefts and widths (and font sizes) times ScaleX, tops and heights times
 // ScaleY.  A control placed "at another's" value carries the same design
 // number here.
-#include "frontend/ModData.h"
+#include "core/state/ModData.h"
 #include "panel/FrmTm.h"
 
 using namespace forms;

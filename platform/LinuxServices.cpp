@@ -1,5 +1,6 @@
 #include "platform/LinuxServices.h"
 
+#include "Version.h"
 #include "common/RuntimeError.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "scene/BuildText.h"
 
-#include "frontend/ModData.h"
+#include "core/scene/TextTable.h"
+#include "core/state/ModData.h"
 #include "scene/SceneStatements.h"
-#include "scene/TextTable.h"
 
 namespace ket::scene {
 

@@ -1,9 +1,9 @@
 #include "scene/SceneBuild.h"
 
+#include "core/scene/BranchCode.h"
+#include "core/scene/SceneDifferences.h"
+#include "core/state/ModData.h"
 #include "forms/Guard.h"
-#include "frontend/ModData.h"
-#include "scene/BranchCode.h"
-#include "scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"

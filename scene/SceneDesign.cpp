@@ -1,5 +1,6 @@
 #include "scene/SceneDesign.h"
 
+#include "core/scene/TabLayout.h"
 #include "scene/SceneWindows.h"
 
 #include <utility>
@@ -9,7 +10,6 @@ namespace ket::scene {
 namespace {
 const QString kSongTi = QStringLiteral("宋体");
 constexpr double kInputFontSize = 12;
-constexpr int kTabHeaders = 13;
 
 // A text the box has from the window's design: no handler sees it arrive.
 void setDesignText(forms::TextBox &box, const QString &text) {

@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers for the statements of the scene build: each guarded on its
 // own, scaled from design twips, on controls a window may lack.
+#include "core/state/ModData.h"
 #include "forms/Absent.h"
 #include "forms/Guard.h"
 #include "forms/Picture.h"
-#include "frontend/ModData.h"
 
 namespace forms {
 class Form;

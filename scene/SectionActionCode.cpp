@@ -1,20 +1,19 @@
 // The action-code section: ActionNo, the AutoNext timer, the picture-drag
 // shrink of the boxes and the question's end record.
-#include "scene/ActionCode.h"
-#include "scene/CurrentStep.h"
-#include "scene/QuestionEnd.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/QuestionEnd.h"
+#include "core/scene/SceneDifferences.h"
+#include "core/scene/StepNavigation.h"
 #include "scene/QuestionPanel.h"
-#include "scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"
-#include "scene/StepNavigation.h"
 
 namespace ket::scene {
 
 namespace {
 constexpr double kPointBox = 1; // twips, unscaled: a box that takes no clicks
-constexpr int kExamMode = 3;
 
 bool atQuestionEnd() { return currentStep().isQuestionEnd(); }
 
@@ -23,7 +22,7 @@ void endQuestionOnDesktop(W &w) {
     PanelTexts texts;
     skip([&] { texts = markQuestionEnd(ModData); });
     onControl(w.Shape1, hide);
-    if (ModData.RunMode != kExamMode) {
+    if (ModData.RunMode != state::kExam) {
         onControl(w.LblSuccess, show);
         onControl(w.LHelp, hide);
     }
@@ -36,7 +35,7 @@ template <class W>
 bool applyActionCode(W &w) {
     constexpr const SceneDifferences &d = differences(W::kSceneWindow);
     skip([&] { w.ActionNo = currentStep().actionNumber(); });
-    if constexpr (d.timer3IsAutoNext) skip([&] { w.Timer3.setEnabled(w.ActionNo == kAutoNextNumber); });
+    if constexpr (d.timer3IsAutoNext) skip([&] { w.Timer3.setEnabled(w.ActionNo == state::kAutoNext); });
     else skip([&] { w.Timer3.setEnabled(false); });
     if (shrinksBoxes(currentStep().ActionCode())) {
         const auto toPoint = [](auto &box) {

@@ -1,11 +1,11 @@
 // The demonstration's TypeCell step shows the empty formula-bar strip Text4
 // beside Text1, which keeps the typing.  The cell hint's phrase is the
 // typing hint's own (applied once, there).
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/TypingVariants.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TypingVariants.h"
 
 namespace ket::scene {
 

@@ -1,12 +1,12 @@
 // Window chrome: the Start button, the toolbar picture, My Computer, the
 // Control Panel, the desktop icons, the menu bar and the task pane; and the
 // click path the demonstration follows on a PathClick step.
-#include "scene/ActionCode.h"
-#include "scene/ActionSlot.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
+#include "core/scene/SceneDifferences.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
-#include "scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"

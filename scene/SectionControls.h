@@ -3,10 +3,10 @@
 // reading and setting a control's rectangle, fitting a frame to a box,
 // reaching the control of an image slot by its number, and the screen
 // factors as a Scale.  Every helper is one guarded statement.
-#include "frontend/ModData.h"
-#include "layout/Geometry.h"
+#include "core/layout/Geometry.h"
+#include "core/scene/PictureNames.h"
+#include "core/state/ModData.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
 #include "scene/SceneStatements.h"
 
 #include <QString>

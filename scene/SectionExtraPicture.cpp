@@ -1,7 +1,7 @@
 // The practice desktop's extra picture of an "S" step lies over the target
 // box, empty until the examinee's mouse-up loads its picture; "S6" stands at
 // a fixed left.
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"

@@ -1,5 +1,6 @@
 // Opening, resets and closing of the scene build.
-#include "scene/SceneDifferences.h"
+#include "core/layout/PanelLayout.h"
+#include "core/scene/SceneDifferences.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"
@@ -8,7 +9,6 @@ namespace ket::scene {
 
 namespace {
 constexpr double kPopupParking = 30000;   // design twips: far outside the desktop
-constexpr double kHighlightParkTop = -90; // design twips: just above the pane
 constexpr double kStartFontSize = 9;      // points, times ScaleX
 constexpr double kRubberBandStart = 10;   // twips, unscaled
 constexpr forms::OleColor kRed = 0x0000FF;
@@ -55,7 +55,7 @@ void resetScene(W &w) {
         onControl(w.PicStart, hide);
         onControl(w.ImgStart, clearPicture);
         onControl(w.ImgMenu, clearPicture);
-        onControl(w.ImgHui, [](auto &c) { c.setTop(scaledY(kHighlightParkTop)); });
+        onControl(w.ImgHui, [](auto &c) { c.setTop(scaledY(layout::kHighlightParkTop)); });
         onControl(w.ImgTool, clearPicture);
         onControl(w.ImgHui, clearPicture);
         onControl(w.ImgMyPc, clearPicture);

@@ -1,8 +1,8 @@
 // The last word on the red frame (never around a hidden or flat target box)
 // and the target box's mouse pointer from the cursor slot.
+#include "core/scene/CurrentStep.h"
+#include "core/scene/CursorSlot.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
-#include "scene/CursorSlot.h"
 #include "scene/PictureCache.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"

@@ -1,17 +1,16 @@
 // The hint label: its place and text from the record, and the run mode's
 // visibility of the hint and both guide frames.  A hint place of ten "0"
 // keeps the previous step's place, caption and HelpText.
+#include "core/scene/CurrentStep.h"
+#include "core/scene/TextTable.h"
 #include "scene/BuildText.h"
-#include "scene/CurrentStep.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TextTable.h"
 
 namespace ket::scene {
 
 namespace {
-constexpr int kHandHolding = 1;
 
 template <class W>
 void placeHint(W &w) {
@@ -33,7 +32,7 @@ void placeHint(W &w) {
 template <class W>
 void buildHint(W &w) {
     if (!currentStep().keepsHint()) placeHint(w);
-    const bool handHolding = ModData.RunMode == kHandHolding;
+    const bool handHolding = ModData.RunMode == state::kHandHolding;
     skip([&] { w.LHelp.setVisible(handHolding); });
     skip([&] { w.Shape1.setVisible(handHolding); });
     skip([&] { w.Shape4.setVisible(handHolding); });

@@ -1,5 +1,5 @@
 // Near the end of the build every "|" left in the hint becomes a line break.
-#include "scene/HintText.h"
+#include "core/scene/HintText.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"

@@ -2,7 +2,7 @@
 // picture for a later "888888"; a shown one always takes the record's place,
 // "888888" keeping only the picture.
 #include "common/Numbers.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"

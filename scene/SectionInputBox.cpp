@@ -3,14 +3,14 @@
 // step its own initial text satisfies builds the next step inside this
 // build, and the rest of this section styles the box from the record that
 // is current then.
+#include "core/scene/CurrentStep.h"
+#include "core/scene/InputStyle.h"
+#include "core/scene/SceneDifferences.h"
+#include "core/scene/TextTable.h"
 #include "scene/BuildText.h"
-#include "scene/CurrentStep.h"
-#include "scene/InputStyle.h"
-#include "scene/SceneDifferences.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TextTable.h"
 
 namespace ket::scene {
 

@@ -3,14 +3,14 @@
 // check at once: an initial choice that is the expected one completes the
 // step inside this build, and the rest of the build goes on over the next
 // step's scene.
-#include "scene/ActionCode.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/ListBox.h"
+#include "core/scene/TextTable.h"
 #include "scene/BuildText.h"
-#include "scene/CurrentStep.h"
-#include "scene/ListBox.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TextTable.h"
 
 namespace ket::scene {
 

@@ -1,13 +1,13 @@
 // The exercise's files, the step record and the background picture.
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
+#include "core/scene/StepNavigation.h"
 #include "scene/PictureCache.h"
-#include "scene/PictureNames.h"
 #include "scene/SceneFrame.h"
 #include "scene/SceneStatements.h"
 #include "scene/SceneWindows.h"
-#include "scene/StepNavigation.h"
 
 #include <QtDebug>
 

@@ -1,10 +1,10 @@
 // Every tab header and the dialog button start each build as a one-twip
 // label just outside the window's top-left corner, so nothing of an earlier
 // step's dialog can be clicked.
+#include "core/scene/TabLayout.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TabLayout.h"
 
 namespace ket::scene {
 

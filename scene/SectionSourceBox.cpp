@@ -1,6 +1,6 @@
 // The source box Label4 with its green frame.  An absent source box is never
 // hidden: it is parked one twip left of the screen, its top kept.
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"

@@ -1,9 +1,9 @@
 // DoubleXXK: the headers of a dialog of more than six tabs on two rows, the
 // row of the chosen tab in front (lower).  Only the tops move.
+#include "core/scene/TabLayout.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TabLayout.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,14 +4,14 @@
 // hint names the tab to choose.  A "Q" step puts the back button at the drop
 // point, over the dialog button a tab step may have placed.
 #include "common/Numbers.h"
-#include "scene/CurrentStep.h"
-#include "scene/SceneDifferences.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/SceneDifferences.h"
+#include "core/scene/TabLayout.h"
+#include "core/scene/TabTemplates.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
 #include "scene/TabDialog.h"
-#include "scene/TabLayout.h"
-#include "scene/TabTemplates.h"
 
 namespace ket::scene {
 

@@ -1,7 +1,7 @@
 // The target box Label1 with its red frame, and the design size kept for tab
 // steps.  No target (twenty "0") hides the box where it was; a target without
 // height is a visible point without a frame.
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"

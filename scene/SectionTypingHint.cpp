@@ -1,8 +1,8 @@
 // The typing phrases around the hint: what to type, and where to press or
 // click afterwards.  The caption they wrap is the one the hint, tab and
 // action-code sections left.
-#include "scene/CurrentStep.h"
-#include "scene/HintText.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/HintText.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"

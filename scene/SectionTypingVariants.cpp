@@ -2,11 +2,11 @@
 // Text1's place and text on their steps; every other step hides them.
 // Copying the text runs the box's own check on the desktop, which may
 // complete the step inside this build.
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/TypingVariants.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
-#include "scene/TypingVariants.h"
 
 namespace ket::scene {
 

@@ -6,10 +6,10 @@
 //  - On any other tab the target box is a point nobody can hit, and the red
 //    frame lies on the target tab's header.
 // Every statement is guarded on its own.
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/TabLayout.h"
+#include "core/scene/TabTemplates.h"
 #include "scene/SectionControls.h"
-#include "scene/TabLayout.h"
-#include "scene/TabTemplates.h"
 
 namespace ket::scene {
 

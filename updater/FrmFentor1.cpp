@@ -3,7 +3,7 @@
 #include "common/Descriptor.h"
 #include "common/TextFile.h"
 #include "core/updater/VersionCheck.h"
-#include "frontend/DataFiles.h"
+#include "core/frontend/DataFiles.h"
 #include "platform/Services.h"
 
 using namespace forms;
@@ -158,11 +158,14 @@ void FrmFentor1::Command1_Click() { Unload(); }
 
 void FrmFentor1::Command3_Click() { endProgram(0); }
 
-// Only the configured download page is opened, whatever the version page said.
+// Only the configured download page is opened, whatever the version page
+// said, and only when it is a web page: the shell would also hand a mail
+// address to a mail program.
 void FrmFentor1::Command2_Click() {
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
-    if (!platform::services().shell->openUrl(downloadAddress(settings_, ModuleNo)))
+    const QString address = downloadAddress(settings_, ModuleNo);
+    if (!isWebAddress(address) || !platform::services().shell->openUrl(address))
         MsgBox(QStringLiteral("请打开网页 ") + settings_.webSite + QStringLiteral(" 进行下载！"), vbOKOnly + vbCritical,
                QStringLiteral("不能自动打开"));
     endProgram(0);

@@ -1,6 +1,7 @@
 #include "updater/PageLoader.h"
 
 #include "core/updater/PageText.h"
+#include "core/updater/VersionCheck.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -27,13 +28,11 @@ void PageLoader::navigate(const QString &address) {
     drop();
     page_.clear();
     body_.reset();
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!isWebAddress(address)) {
         fail();
         return;
     }
-    QNetworkRequest request(url);
+    QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     reply_ = network_.get(request);
     connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::received);

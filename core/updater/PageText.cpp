@@ -29,8 +29,17 @@ bool isGbkCharset(const QByteArray &c) { return c == "gbk" || c == "gb2312" || c
 bool isUtf8Charset(const QByteArray &c) { return c == "utf-8" || c == "utf8"; }
 
 QString decodePage(const QByteArray &page, const QByteArray &contentType) {
+    // A byte-order mark outranks any declared charset, as in a browser: a
+    // page saved as "Unicode" on Windows is UTF-16 with a mark.
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(page))
+        return QStringDecoder(*marked).decode(page);
     constexpr qsizetype kMetaWindow = 1024;  // where a <meta charset> must stand
     QByteArray charset = charsetIn(contentType);
+    // Only the header can name a charset that is not ASCII-compatible (a
+    // <meta> that claims one was itself read as ASCII).
+    if (!charset.isEmpty() && !isGbkCharset(charset))
+        if (const std::optional<QStringConverter::Encoding> named = QStringConverter::encodingForName(charset.constData()))
+            return QStringDecoder(*named).decode(page);
     if (charset.isEmpty()) charset = charsetIn(page.left(kMetaWindow));
     if (isGbkCharset(charset)) return fromGbk(page);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

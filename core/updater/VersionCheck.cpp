@@ -1,5 +1,6 @@
 #include "core/updater/VersionCheck.h"
 
+#include <QUrl>
 #include <cstdlib>
 
 namespace ket::updater {
@@ -19,6 +20,12 @@ QString versionPageAddress(const QString &base, int moduleNo) {
 
 QString downloadAddress(const UpdaterSettings &settings, int moduleNo) {
     return settings.downloadPage + moduleKey(settings, moduleNo);
+}
+
+bool isWebAddress(const QString &address) {
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
 bool isVersionText(const QString &text) {

@@ -12,6 +12,10 @@ QString versionPageAddress(const QString &base, int moduleNo);
 // The download page followed by the module's key.
 QString downloadAddress(const UpdaterSettings &settings, int moduleNo);
 
+// An http or https address with a host: the only kind the updater loads or
+// hands to the shell.
+bool isWebAddress(const QString &address);
+
 // A page's text is a published version when, trimmed, it begins with a
 // four-digit year from 2000 on; anything else (an error page, a missing
 // page, a login page) is not.

@@ -4,10 +4,10 @@
 #include "core/desktop/Shortcuts.h"
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
-#include "desktop/TypingChecks.h"
-#include "scene/KeySlot.h"
-#include "scene/StepRecord.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/desktop/TypingChecks.h"
+#include "core/scene/KeySlot.h"
+#include "core/scene/StepRecord.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <gtest/gtest.h>
 

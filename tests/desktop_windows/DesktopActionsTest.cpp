@@ -1,10 +1,10 @@
 // The practice desktop's handlers on steps written for each test, driven by
 // the scripted examinee's real input events.
 #include "../scene_windows/SceneFixture.h"
-#include "ScriptedExaminee.h"
+#include "testsupport/ScriptedExaminee.h"
 
 #include "desktop/FrmMain.h"
-#include "scene/CurrentStep.h"
+#include "core/scene/CurrentStep.h"
 
 #include <optional>
 

@@ -2,12 +2,12 @@
 // practice desktop, with real input events only, and each question ends
 // completed; a wrong click leaves the step where it was.
 #include "../exercise_start/SampleFixture.h"
-#include "ScriptedExaminee.h"
+#include "testsupport/ScriptedExaminee.h"
 
 #include "desktop/FrmMain.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
-#include "scene/CurrentStep.h"
+#include "core/frontend/StartState.h"
+#include "core/scene/CurrentStep.h"
 
 using ket::testsupport::ScriptedExaminee;
 

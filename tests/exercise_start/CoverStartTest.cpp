@@ -2,8 +2,8 @@
 // wrong-question review, and the two tiles that have nothing to start.
 #include "SampleFixture.h"
 
+#include "core/frontend/ExerciseBuilder.h"
 #include "desktop/FrmMain.h"
-#include "frontend/ExerciseBuilder.h"
 #include "frontend/FrmFengmian.h"
 #include "panel/FrmTm.h"
 

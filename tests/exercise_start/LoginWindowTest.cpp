@@ -3,11 +3,11 @@
 // button.
 #include "SampleFixture.h"
 
+#include "core/frontend/LoginRules.h"
+#include "core/frontend/StartState.h"
 #include "desktop/FrmMain.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"
-#include "frontend/LoginRules.h"
-#include "frontend/StartState.h"
 #include "panel/FrmTm.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // the exercise state a starter leaves, and the texts it composes.
 #include "SampleFixture.h"
 
+#include "core/frontend/StartState.h"
+#include "core/panel/PanelTexts.h"
 #include "desktop/FrmMain.h"
-#include "frontend/StartState.h"
 #include "panel/FrmTm.h"
-#include "panel/PanelTexts.h"
 
 using namespace ket;
 using namespace ket::test;

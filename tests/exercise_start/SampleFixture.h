@@ -6,10 +6,10 @@
 #include "common/Descriptor.h"
 #include "common/Gbk.h"
 #include "common/TextFile.h"
-#include "forms/TestRig.h"
+#include "core/state/ModData.h"
 #include "forms/Units.h"
-#include "frontend/ModData.h"
-#include "platform/FakeServices.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -9,11 +9,11 @@
 // state of the start.
 #include "SampleFixture.h"
 
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/frontend/LoginRules.h"
+#include "core/frontend/StartState.h"
 #include "desktop/FrmMain.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/LoginRules.h"
 #include "frontend/StartExercise.h"
-#include "frontend/StartState.h"
 #include "panel/FrmTm.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/ListBox.h"
-#include "forms/TestRig.h"
 #include "forms/TextBox.h"
+#include "testsupport/TestRig.h"
 
 #include <gtest/gtest.h>
 

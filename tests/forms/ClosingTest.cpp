@@ -2,7 +2,7 @@
 // window manager) asks QueryUnload with vbFormControlMenu, the program's
 // Unload with vbFormCode; a window without a close box ignores the user.
 #include "forms/FormRef.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

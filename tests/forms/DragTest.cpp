@@ -2,8 +2,8 @@
 #include "forms/Form.h"
 #include "forms/Keys.h"
 #include "forms/Label.h"
-#include "forms/TestRig.h"
 #include "forms/Timer.h"
+#include "testsupport/TestRig.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Click with the entry already chosen.
 #include "forms/Form.h"
 #include "forms/ListBox.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/TextBox.h"
 
 #include <QApplication>

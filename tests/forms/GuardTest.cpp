@@ -1,8 +1,8 @@
 #include "common/TextFile.h"
 #include "forms/FormRef.h"
 #include "forms/Image.h"
-#include "forms/TestRig.h"
 #include "forms/Timer.h"
+#include "testsupport/TestRig.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The window of forms/README.md, as written there, loaded and driven.
+#include "core/state/ModData.h"
 #include "forms/Forms.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
+#include "testsupport/TestRig.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,9 @@ public:
     Timer TimeKS{this, 60000, true};
     Menu mIme{this, "输入法"};
     Menu mEng{&mIme, "英语（美国）"};
-    int restored = 0, minutes = 0;
+    int restored = 0, minutes = 0, chosen = 0;
 
-    FrmTm() {
-        LblMove.MouseDown = [this](int Button, int Shift, double X, double Y) { LblMove_MouseDown(Button, Shift, X, Y); };
-        CmdNext.Click = [this] { CmdNext_Click(); };
-        TimeKS.Tick = [this] { TimeKS_Timer(); };
-    }
+    FrmTm() { wire(); }
 
 protected:
     void Form_Load() override {
@@ -48,6 +44,13 @@ private:
     }
     void CmdNext_Click() { RtbTM.setText("第2题"); }
     void TimeKS_Timer() { ++minutes; }
+    void wire() {
+        forms::on(LblMove.MouseDown, this, &FrmTm::LblMove_MouseDown);
+        forms::on(CmdNext.Click, this, &FrmTm::CmdNext_Click);
+        forms::on(TimeKS.Tick, this, &FrmTm::TimeKS_Timer);
+        for (int i = 1; i <= 40; ++i) forms::on(CmTNO[i].Click, i, this, &FrmTm::CmTNO_Click);
+    }
+    void CmTNO_Click(int Index) { chosen = Index; }
 };
 
 FormRef<FrmTm> FrmTm_;
@@ -64,6 +67,8 @@ TEST(GuideExample, TheReadmeWindowWorksAsDescribed) {
     EXPECT_EQ(FrmTm_->restored, 1);
     rig.clock.advance(120000);
     EXPECT_EQ(FrmTm_->minutes, 2);
+    FrmTm_->CmTNO[7].Click();
+    EXPECT_EQ(FrmTm_->chosen, 7);
     EXPECT_FALSE(FrmTm_.Unload());  // refused while the exercise runs
     ModData.ExerciseEnded = -1;
     EXPECT_TRUE(FrmTm_.Unload());

@@ -9,7 +9,7 @@
 #include "forms/Label.h"
 #include "forms/ListBox.h"
 #include "forms/PictureBox.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "WindowMouse.h"
 #include "forms/TextBox.h"
 

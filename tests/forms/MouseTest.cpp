@@ -1,14 +1,14 @@
 #include "forms/ControlArray.h"
 #include "forms/CursorFile.h"
-#include "forms/Pointers.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Label.h"
 #include "forms/Menu.h"
 #include "forms/PictureBox.h"
+#include "forms/Pointers.h"
 #include "forms/Shape.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "WindowMouse.h"
 
 #include <QCoreApplication>

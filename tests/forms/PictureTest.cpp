@@ -2,7 +2,7 @@
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Picture.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 
 #include <QBuffer>
 #include <QFile>

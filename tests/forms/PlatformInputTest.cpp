@@ -5,7 +5,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -5,7 +5,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Menu.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Timer.h"
 
 #include <QApplication>

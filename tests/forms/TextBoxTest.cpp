@@ -1,6 +1,6 @@
 #include "forms/Form.h"
-#include "forms/TestRig.h"
 #include "forms/TextBox.h"
+#include "testsupport/TestRig.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "forms/Dialogs.h"
 #include "forms/FormRef.h"
-#include "forms/TestRig.h"
 #include "forms/Timer.h"
+#include "testsupport/TestRig.h"
 
 #include <gtest/gtest.h>
 

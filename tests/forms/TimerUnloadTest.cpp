@@ -1,7 +1,7 @@
 // A window that unloads itself from its own tick: nothing of it ticks
 // afterwards, not even a tick that was due at the same moment.
 #include "forms/FormRef.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Timer.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "forms/Keys.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
-#include "forms/TestRig.h"
 #include "forms/Units.h"
+#include "testsupport/TestRig.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>

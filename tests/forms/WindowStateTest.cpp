@@ -1,7 +1,7 @@
 // A window maximised at its creation has no normal place of its own: its
 // first restore gives it its design size, centred on the screen.
 #include "forms/FormRef.h"
-#include "forms/TestRig.h"
+#include "testsupport/TestRig.h"
 #include "forms/Units.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Gbk.h"
-#include "frontend/Clock.h"
-#include "frontend/DataFiles.h"
-#include "frontend/ModData.h"
+#include "core/frontend/Clock.h"
+#include "core/frontend/DataFiles.h"
+#include "core/state/ModData.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "BankFixture.h"
 
-#include "frontend/CoverTiles.h"
-#include "frontend/UnitProgress.h"
+#include "core/frontend/CoverTiles.h"
+#include "core/frontend/UnitProgress.h"
 
 using namespace ket;
 using namespace ket::test;

@@ -1,7 +1,7 @@
 #include "BankFixture.h"
 
 #include "common/RuntimeError.h"
-#include "frontend/ExerciseBuilder.h"
+#include "core/frontend/ExerciseBuilder.h"
 
 using namespace ket;
 using namespace ket::test;

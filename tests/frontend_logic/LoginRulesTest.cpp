@@ -1,8 +1,8 @@
 #include "BankFixture.h"
 
 #include "common/RuntimeError.h"
-#include "frontend/LoginRules.h"
-#include "frontend/StartState.h"
+#include "core/frontend/LoginRules.h"
+#include "core/frontend/StartState.h"
 
 using namespace ket;
 using namespace ket::test;

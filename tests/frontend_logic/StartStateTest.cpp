@@ -1,7 +1,7 @@
 #include "BankFixture.h"
 
 #include "common/RuntimeError.h"
-#include "frontend/StartState.h"
+#include "core/frontend/StartState.h"
 
 using namespace ket;
 using namespace ket::test;

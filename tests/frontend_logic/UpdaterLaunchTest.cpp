@@ -1,6 +1,6 @@
 #include "BankFixture.h"
 
-#include "frontend/UpdaterLaunch.h"
+#include "core/frontend/UpdaterLaunch.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The about box: its texts, and the folder line's folder and desktop launcher.
 #include "ModuleFixture.h"
 
-#include "frontend/DesktopShortcut.h"
+#include "core/frontend/DesktopShortcut.h"
 #include "frontend/FrmAbout.h"
 #include "platform/LinuxServices.h"
 

@@ -2,8 +2,8 @@
 // confirmation, links, update button and option, the tiles' starters.
 #include "ModuleFixture.h"
 
+#include "core/frontend/ExerciseBuilder.h"
 #include "frontend/CoverLinks.h"
-#include "frontend/ExerciseBuilder.h"
 #include "frontend/FrmAbout.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmLogon.h"

@@ -6,8 +6,8 @@
 
 #include "common/Descriptor.h"
 #include "forms/Forms.h"
-#include "forms/TestRig.h"
-#include "platform/FakeServices.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

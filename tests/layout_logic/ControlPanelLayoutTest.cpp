@@ -1,5 +1,5 @@
 #include "LayoutTestSupport.h"
-#include "layout/ControlPanelLayout.h"
+#include "core/layout/ControlPanelLayout.h"
 
 using namespace ket::layout;
 using namespace ket::layout::test;

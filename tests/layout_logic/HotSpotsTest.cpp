@@ -1,4 +1,4 @@
-#include "layout/HotSpots.h"
+#include "core/layout/HotSpots.h"
 
 #include <gtest/gtest.h>
 

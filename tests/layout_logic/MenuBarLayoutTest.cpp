@@ -1,5 +1,5 @@
 #include "LayoutTestSupport.h"
-#include "layout/MenuBarLayout.h"
+#include "core/layout/MenuBarLayout.h"
 
 using namespace ket::layout;
 using namespace ket::layout::test;

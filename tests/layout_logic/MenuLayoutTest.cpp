@@ -1,6 +1,6 @@
 #include "LayoutTestSupport.h"
-#include "layout/HotSpots.h"
-#include "layout/MenuLayout.h"
+#include "core/layout/HotSpots.h"
+#include "core/layout/MenuLayout.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "LayoutTestSupport.h"
-#include "layout/MenuLayout.h"
-#include "layout/MenuRowMarks.h"
+#include "core/layout/MenuLayout.h"
+#include "core/layout/MenuRowMarks.h"
 
 using namespace ket::layout;
 using namespace ket::layout::test;

@@ -1,6 +1,6 @@
 #include "LayoutTestSupport.h"
-#include "layout/DemoSetup.h"
-#include "layout/PanelLayout.h"
+#include "core/layout/DemoSetup.h"
+#include "core/layout/PanelLayout.h"
 
 using namespace ket::layout;
 using namespace ket::layout::test;

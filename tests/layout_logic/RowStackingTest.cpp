@@ -1,5 +1,5 @@
 #include "LayoutTestSupport.h"
-#include "layout/RowStacking.h"
+#include "core/layout/RowStacking.h"
 
 #include <vector>
 

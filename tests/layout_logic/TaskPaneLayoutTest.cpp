@@ -1,6 +1,6 @@
 #include "LayoutTestSupport.h"
-#include "layout/PanelLayout.h"
-#include "layout/TaskPaneLayout.h"
+#include "core/layout/PanelLayout.h"
+#include "core/layout/TaskPaneLayout.h"
 
 using namespace ket::layout;
 using namespace ket::layout::test;

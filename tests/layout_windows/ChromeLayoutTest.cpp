@@ -2,9 +2,9 @@
 // the current step record.
 #include "LayoutFixture.h"
 
+#include "core/layout/MenuBarLayout.h"
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
-#include "layout/MenuBarLayout.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 // the pointer's start, topmost stacking.
 #include "LayoutFixture.h"
 
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // The scene windows on a program folder of their own, with the exercise
 // state set for a step record the test writes, at a chosen screen scale.
 #include "common/TextFile.h"
+#include "core/layout/Geometry.h"
+#include "core/scene/StepRecordBuilder.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
-#include "layout/Geometry.h"
-#include "platform/FakeServices.h"
 #include "scene/QuestionPanel.h"
-#include "scene/StepRecordBuilder.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,9 +4,9 @@
 #include "LayoutFixture.h"
 
 #include "common/Numbers.h"
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
 #include "forms/Units.h"
-#include "layout/FrmYanShi.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 // set-up puts the same rectangles into window twips.
 #include "LayoutFixture.h"
 
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
 
 namespace {
 

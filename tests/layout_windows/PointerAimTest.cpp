@@ -1,5 +1,5 @@
 // The drawn pointer's step towards its target.
-#include "layout/PointerAim.h"
+#include "core/layout/PointerAim.h"
 
 #include <gtest/gtest.h>
 

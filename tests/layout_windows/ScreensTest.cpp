@@ -6,10 +6,10 @@
 #include "LayoutFixture.h"
 #include "SpotOutlines.h"
 
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/PictureNames.h"
 #include "forms/Units.h"
-#include "frontend/ExerciseBuilder.h"
-#include "layout/HotSpots.h"
-#include "scene/PictureNames.h"
 #include "scene/SceneFrame.h"
 
 #include <QCoreApplication>

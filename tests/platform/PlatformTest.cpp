@@ -1,6 +1,7 @@
+#include "Version.h"
 #include "common/RuntimeError.h"
-#include "platform/FakeServices.h"
 #include "platform/LinuxServices.h"
+#include "testsupport/FakeServices.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,13 +5,13 @@
 #include "common/Gbk.h"
 #include "common/Numbers.h"
 #include "common/TextFile.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/PopupCode.h"
+#include "core/scene/StepRecord.h"
+#include "core/scene/TextTable.h"
+#include "core/state/ModData.h"
 #include "forms/CursorFile.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/ModData.h"
-#include "scene/ActionCode.h"
-#include "scene/PopupCode.h"
-#include "scene/StepRecord.h"
-#include "scene/TextTable.h"
 
 #include <QDir>
 #include <QDirIterator>

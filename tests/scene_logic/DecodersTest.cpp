@@ -1,14 +1,14 @@
 #include "TestSupport.h"
 
 #include "common/RuntimeError.h"
-#include "scene/ActionCode.h"
-#include "scene/ActionSlot.h"
-#include "scene/BranchCode.h"
-#include "scene/CursorSlot.h"
-#include "scene/KeySlot.h"
-#include "scene/PopupCode.h"
-#include "scene/StepRecord.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/BranchCode.h"
+#include "core/scene/CursorSlot.h"
+#include "core/scene/KeySlot.h"
+#include "core/scene/PopupCode.h"
+#include "core/scene/StepRecord.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <gtest/gtest.h>
 

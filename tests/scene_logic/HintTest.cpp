@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "scene/HintText.h"
-#include "scene/TypingVariants.h"
+#include "core/scene/HintText.h"
+#include "core/scene/TypingVariants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "scene/InputStyle.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/InputStyle.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "scene/ListBox.h"
-#include "scene/QuestionEnd.h"
-#include "scene/StepNavigation.h"
+#include "core/scene/ListBox.h"
+#include "core/scene/QuestionEnd.h"
+#include "core/scene/StepNavigation.h"
 
 #include <array>
 #include <gtest/gtest.h>

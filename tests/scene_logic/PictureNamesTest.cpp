@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "scene/PictureNames.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/PictureNames.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <gtest/gtest.h>
 

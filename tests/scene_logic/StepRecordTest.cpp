@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
 #include "common/RuntimeError.h"
-#include "scene/ActionSlot.h"
-#include "scene/StepRecord.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/StepRecord.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "scene/StepRecordBuilder.h"
-#include "scene/TabLayout.h"
-#include "scene/TabTemplates.h"
+#include "core/scene/StepRecordBuilder.h"
+#include "core/scene/TabLayout.h"
+#include "core/scene/TabTemplates.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/Gbk.h"
 #include "common/RuntimeError.h"
-#include "scene/TextTable.h"
+#include "core/scene/TextTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

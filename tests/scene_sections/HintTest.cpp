@@ -1,7 +1,7 @@
 #include "SectionFixture.h"
 
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
 
 namespace {
 namespace Field = ket::scene::Field;

@@ -1,8 +1,8 @@
 #include "SectionFixture.h"
 
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
 #include "forms/Colors.h"
-#include "layout/FrmYanShi.h"
 
 namespace {
 namespace Field = ket::scene::Field;

@@ -4,8 +4,8 @@
 // a step that carries an input box.
 #include "tests/scene_windows/SceneFixture.h"
 
+#include "core/layout/Geometry.h"
 #include "desktop/FrmMain.h"
-#include "layout/Geometry.h"
 
 #include <ostream>
 

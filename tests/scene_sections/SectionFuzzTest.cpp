@@ -5,8 +5,8 @@
 // choice); none may fail, and every nesting must unwind.
 #include "SectionFixture.h"
 
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
 #include "scene/SceneBuild.h"
 
 #include <random>

@@ -1,7 +1,7 @@
 #include "SectionFixture.h"
 
+#include "core/scene/TabTemplates.h"
 #include "desktop/FrmMain.h"
-#include "scene/TabTemplates.h"
 
 namespace {
 namespace Field = ket::scene::Field;

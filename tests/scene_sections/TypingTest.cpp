@@ -1,9 +1,9 @@
 #include "SectionFixture.h"
 
+#include "core/desktop/TypingChecks.h"
+#include "core/scene/CurrentStep.h"
 #include "desktop/FrmMain.h"
-#include "desktop/TypingChecks.h"
 #include "forms/Colors.h"
-#include "scene/CurrentStep.h"
 #include "scene/SceneBuild.h"
 
 namespace {

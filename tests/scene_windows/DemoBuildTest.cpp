@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
-#include "layout/FrmYanShi.h"
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/StepRecordBuilder.h"
+#include "demo/FrmYanShi.h"
 
 namespace {
 namespace Field = ket::scene::Field;

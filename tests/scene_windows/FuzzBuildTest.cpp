@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "layout/FrmYanShi.h"
 #include "scene/SceneBuild.h"
 
 #include <random>

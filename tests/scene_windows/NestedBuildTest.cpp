@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
+#include "core/scene/CurrentStep.h"
 #include "desktop/FrmMain.h"
-#include "scene/CurrentStep.h"
 #include "scene/SceneBuild.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "SceneFixture.h"
 
+#include "core/scene/StepNavigation.h"
 #include "desktop/FrmMain.h"
-#include "scene/StepNavigation.h"
 
 namespace {
 

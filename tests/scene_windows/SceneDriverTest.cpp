@@ -8,15 +8,15 @@
 //   shot out.png -- env KETRANO_HOME=... KETRANO_SCENE_DRIVER=0,1,1 test_scene_windows --gtest_filter=SceneDriver.*
 // Without KETRANO_SCENE_DRIVER it is skipped.
 #include "common/Descriptor.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/scene/CurrentStep.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
 #include "forms/Application.h"
 #include "forms/Units.h"
-#include "frontend/DataFiles.h"
-#include "frontend/ExerciseBuilder.h"
-#include "frontend/ModData.h"
-#include "layout/FrmYanShi.h"
 #include "platform/Services.h"
-#include "scene/CurrentStep.h"
 
 #include <QApplication>
 #include <QTimer>

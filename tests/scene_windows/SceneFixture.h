@@ -2,11 +2,11 @@
 // A question of a few steps written into a temporary data folder, and the
 // exercise state that points the scene build at it.
 #include "common/TextFile.h"
-#include "forms/TestRig.h"
-#include "frontend/ModData.h"
-#include "platform/FakeServices.h"
+#include "core/scene/StepRecordBuilder.h"
+#include "core/state/ModData.h"
 #include "scene/QuestionPanel.h"
-#include "scene/StepRecordBuilder.h"
+#include "testsupport/FakeServices.h"
+#include "testsupport/TestRig.h"
 
 #include <QDir>
 #include <QImage>

@@ -7,8 +7,8 @@
 
 #include "common/Descriptor.h"
 #include "common/Gbk.h"
-#include "forms/TestRig.h"
-#include "platform/FakeServices.h"
+#include "testsupport/TestRig.h"
+#include "testsupport/FakeServices.h"
 #include "updater/FrmFentor1.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,9 @@
 // never answers; and its start without a descriptor or a bank version.
 #include "FentorFixture.h"
 
+#include <QApplication>
+#include <QTimer>
+
 using namespace forms;
 using ket::updater::PageLoader;
 
@@ -98,6 +101,51 @@ TEST_F(Fentor, DownloadThatCannotBeOpenedNamesTheWebSite) {
     EXPECT_EQ(rig.dialogs.calls[0].prompt, "请打开网页 www.mirror.example 进行下载！");
     EXPECT_EQ(rig.dialogs.calls[0].title, "不能自动打开");
     EXPECT_EQ(rig.dialogs.calls[0].buttons, vbOKOnly + vbCritical);
+    EXPECT_EQ(rig.endCodes, std::vector<int>{0});
+}
+
+// The download page is a web page: a settings file that names a mail
+// address (which can ask a mail program to attach files) or a local file
+// gets nothing opened, only the message that names the web site.
+TEST_F(Fentor, DownloadPageThatIsNoWebAddressIsNotOpened) {
+    for (const char *page : {"mailto:someone@mirror.example?attach=/etc/passwd&km=", "file:///bin/sh?km=",
+                             "javascript:alert(1)//km="}) {
+        SCOPED_TRACE(page);
+        rig.endCodes.clear();
+        rig.dialogs.calls.clear();
+        writeModule(dir.path(), server.address(QStringLiteral("/tiku/ver")), QString::fromLatin1(page));
+        server.answer(200, "<body>2025.01.15</body>");
+        FrmFentor1 &w = start();
+        loadPage(w);
+        rig.clock.advance(100);
+        click(w.Command2);
+        EXPECT_TRUE(fake.shell.urlsOpened.empty());
+        ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+        EXPECT_EQ(rig.dialogs.calls[0].title, "不能自动打开");
+        EXPECT_EQ(rig.endCodes, std::vector<int>{0});
+        discardAllForms();
+    }
+}
+
+// The message is the only way out of a failed download: it must not open
+// behind the window, which stays on top of everything.
+TEST_F(Fentor, DownloadFailureMessageShowsAboveTheTopmostWindow) {
+    fake.shell.succeed = false;
+    server.answer(200, "<body>2025.01.15</body>");
+    FrmFentor1 &w = start();
+    loadPage(w);
+    rig.clock.advance(100);
+    DialogService *scripted = setDialogs(nullptr);  // the real message box
+    bool onTop = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        box->close();
+    });
+    click(w.Command2);
+    setDialogs(scripted);
+    EXPECT_TRUE(onTop);
     EXPECT_EQ(rig.endCodes, std::vector<int>{0});
 }
 

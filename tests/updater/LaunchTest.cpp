@@ -1,7 +1,7 @@
 // Ketrano starts the updater from its own folder: with the module elsewhere
 // (KETRANO_HOME) the updater still sits beside the program.
 #include "frontend/UpdaterStart.h"
-#include "platform/FakeServices.h"
+#include "testsupport/FakeServices.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,4 +119,21 @@ TEST(PageBody, TheTextABrowserShowsOfTheBody) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(pageBodyText(QByteArray(c.page), c.contentType), QString::fromUtf8(c.text)) << c.page;
+}
+
+// A version page saved as "Unicode" on Windows is UTF-16 with a byte-order
+// mark; a browser reads it by the mark, or by the charset the header names.
+TEST(PageBody, UnicodePagesAreReadByTheirMarkOrTheHeaderCharset) {
+    const QString page = QStringLiteral("<body>2025.01.15 新题库</body>");
+    const auto bytesOf = [&](QStringConverter::Encoding e, QStringConverter::Flags f) {
+        return QByteArray(QStringEncoder(e, f).encode(page));
+    };
+    const QString shown = QStringLiteral("2025.01.15 新题库");
+    struct Case { const char *name; QByteArray bytes; const char *contentType; } cases[] = {
+        {"UTF-16 LE with mark", bytesOf(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom), "text/html"},
+        {"UTF-16 BE with mark", bytesOf(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom), ""},
+        {"UTF-8 with mark", bytesOf(QStringConverter::Utf8, QStringConverter::Flag::WriteBom), "text/html; charset=gbk"},
+        {"UTF-16 LE by the header", bytesOf(QStringConverter::Utf16LE, {}), "text/html; charset=utf-16le"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(pageBodyText(c.bytes, c.contentType), shown) << c.name;
 }

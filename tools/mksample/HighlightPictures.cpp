@@ -3,11 +3,11 @@
 #include "InterfaceGeometry.h"
 #include "MenuPictures.h"
 
-#include "layout/HotSpots.h"
-#include "layout/MenuBarLayout.h"
-#include "layout/MenuLayout.h"
-#include "layout/PanelLayout.h"
-#include "scene/PictureNames.h"
+#include "core/layout/HotSpots.h"
+#include "core/layout/MenuBarLayout.h"
+#include "core/layout/MenuLayout.h"
+#include "core/layout/PanelLayout.h"
+#include "core/scene/PictureNames.h"
 
 #include <QPainter>
 #include <set>

@@ -1,5 +1,5 @@
 #pragma once
-#include "layout/Geometry.h"
+#include "core/layout/Geometry.h"
 
 #include <QRect>
 #include <QRectF>

@@ -4,12 +4,12 @@
 #include "MenuPictures.h"
 #include "XpDrawing.h"
 
-#include "layout/ControlPanelLayout.h"
-#include "layout/MenuBarLayout.h"
-#include "layout/MenuLayout.h"
-#include "layout/PanelLayout.h"
-#include "layout/TaskPaneLayout.h"
-#include "scene/PictureNames.h"
+#include "core/layout/ControlPanelLayout.h"
+#include "core/layout/MenuBarLayout.h"
+#include "core/layout/MenuLayout.h"
+#include "core/layout/PanelLayout.h"
+#include "core/layout/TaskPaneLayout.h"
+#include "core/scene/PictureNames.h"
 
 #include <QPainter>
 

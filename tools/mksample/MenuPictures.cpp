@@ -3,9 +3,9 @@
 #include "InterfaceGeometry.h"
 #include "XpDrawing.h"
 
-#include "layout/HotSpots.h"
-#include "layout/MenuLayout.h"
-#include "scene/PictureNames.h"
+#include "core/layout/HotSpots.h"
+#include "core/layout/MenuLayout.h"
+#include "core/scene/PictureNames.h"
 
 #include <QPainter>
 #include <map>

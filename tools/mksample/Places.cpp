@@ -1,6 +1,6 @@
 #include "Places.h"
 
-#include "layout/PanelLayout.h"
+#include "core/layout/PanelLayout.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "RecordComposer.h"
 
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <algorithm>
 #include <stdexcept>

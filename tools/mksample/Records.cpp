@@ -4,7 +4,7 @@
 
 #include "common/Numbers.h"
 #include "common/TextFile.h"
-#include "frontend/DataFiles.h"
+#include "core/frontend/DataFiles.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "XpDrawing.h"
 
-#include "scene/TabTemplates.h"
+#include "core/scene/TabTemplates.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 #include "Places.h"
 #include "Units.h"
 
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/StepRecordBuilder.h"
 
 namespace sample {
 

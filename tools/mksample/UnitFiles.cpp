@@ -3,7 +3,7 @@
 #include "Places.h"
 #include "Units.h"
 
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/StepRecordBuilder.h"
 
 namespace sample {
 

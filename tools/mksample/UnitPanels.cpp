@@ -1,7 +1,7 @@
 #include "PictureIds.h"
 #include "Units.h"
 
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/StepRecordBuilder.h"
 
 namespace sample {
 

@@ -4,7 +4,7 @@
 #include "SectionPictures.h"
 #include "Units.h"
 
-#include "scene/StepRecordBuilder.h"
+#include "core/scene/StepRecordBuilder.h"
 
 namespace sample {
 

@@ -1,1 +1,0 @@
-// placeholder so an empty subsystem folder still forms a library

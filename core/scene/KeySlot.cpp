@@ -1,0 +1,38 @@
+#include "core/scene/KeySlot.h"
+
+#include "common/Numbers.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/StepRecord.h"
+
+namespace ket::scene {
+
+namespace {
+// "6SKK" from its first character: the Shift digit and the two-digit key.
+KeyStroke splitKey(QStringView code) {
+    return {static_cast<int>(val(code.mid(1, 1))), static_cast<int>(val(code.mid(2, 2)))};
+}
+
+// KeyStroke codes name only the two function keys the bank needs.
+constexpr int kF1 = 112;
+constexpr int kF2 = 113;
+} // namespace
+
+std::optional<KeyStroke> keyStrokeOfCode(QStringView code) {
+    if (actionKind(code) != ActionKind::KeyStroke) return std::nullopt;
+    KeyStroke k = splitKey(code);
+    if (k.keyCode == 12) k.keyCode = kF1;
+    else if (k.keyCode == 13) k.keyCode = kF2;
+    return k;
+}
+
+std::optional<KeyStroke> keySlot(const StepRecord &rec, int i) {
+    const QStringView slot = rec.view(Field::KeySlot(i));
+    if (!slot.startsWith(u"P")) return std::nullopt;
+    // Only a KeyStroke code counts: "P" before anything else is no key.
+    if (static_cast<int>(val(slot.mid(1))) / 1000 != 6) return std::nullopt;
+    KeyStroke k = splitKey(slot.mid(1));
+    if (i != 2 && k.keyCode >= 0 && k.keyCode <= 20) k.keyCode += 100;
+    return k;
+}
+
+} // namespace ket::scene

@@ -1,0 +1,3 @@
+#include "core/state/ModData.h"
+
+ModDataRecord ModData;

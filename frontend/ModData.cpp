@@ -1,3 +1,0 @@
-#include "frontend/ModData.h"
-
-ModDataRecord ModData;

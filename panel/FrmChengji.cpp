@@ -1,0 +1,3 @@
+#include "panel/FrmChengji.h"
+
+forms::FormRef<FrmChengji> FrmChengji_;
