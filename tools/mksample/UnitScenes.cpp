@@ -114,10 +114,10 @@ Question imageSlots() {
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
     return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的三个文件夹。"_s, {},
-            {{.action = u"0050"_s, .back = pic::kDocs, .target = box(place::folderItem(place::kWorkFolder)),
+            {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
-             {.action = u"0040"_s, .back = pic::kDocsPhotoMoved, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
+             {.action = u"0040"_s, .back = pic::kDocsPhotoMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
               .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 12, 12)),
               .hint = u"从右下方的空白处拖出虚线框，框住第一行"_s},
              end(pic::kDocsAllSelected)}};
