@@ -9,16 +9,13 @@
 //   frames   hand-holding: the hint and its red frames
 //   shot out.png -- env KETRANO_HOME=... KETRANO_DESKTOP_DRIVER=4,4,cascade test_desktop_windows --gtest_filter=DesktopDriver.*
 // Without KETRANO_DESKTOP_DRIVER it is skipped.
-#include "common/Descriptor.h"
-#include "core/frontend/DataFiles.h"
-#include "core/frontend/ExerciseBuilder.h"
 #include "core/scene/ActionSlot.h"
 #include "core/scene/CurrentStep.h"
 #include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
 #include "forms/Application.h"
 #include "forms/Units.h"
-#include "platform/Services.h"
+#include "testsupport/DriverState.h"
 #include "testsupport/ScriptedExaminee.h"
 
 #include <QApplication>
@@ -63,20 +60,7 @@ TEST(DesktopDriver, ShowsTheExamineeHalfWay) {
     QApplication app(argc, argv);
     forms::initApplication();
 
-    const QString home = platform::services().program->folder();
-    const ket::ModuleInfo module = ket::readDescriptor(home);
-    const int unit = args[0].toInt();
-    ModData.ModuleName = module.moduleName;
-    ModData.BankPath = module.bankPath;
-    ModData.FileExt = QStringLiteral(".rar");
-    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
-    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
-    ModData.FileBase = 20;
-    ModData.SetIndex = static_cast<std::int16_t>(unit);
-    ModData.TextTablePath = ket::dataFilePath(ModData.BankPath, 90);
-    ModData.QuestionListPath = ket::dataFilePath(ModData.BankPath, 70 + unit);
-    ket::buildStepStart();
-    ModData.QuestionCount = 40;
+    ket::testsupport::studyUnitOfInstalledModule(args[0].toInt());
     ModData.QuestionNo = static_cast<std::int16_t>(args[1].toInt());
     ModData.StepNo = 1;
     ModData.RunMode = args[2] == u"frames" ? 1 : 2;

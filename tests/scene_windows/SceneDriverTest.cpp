@@ -17,6 +17,7 @@
 #include "forms/Application.h"
 #include "forms/Units.h"
 #include "platform/Services.h"
+#include "testsupport/DriverState.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,21 +34,7 @@ TEST(SceneDriver, ShowsAStepOfASampleQuestion) {
     QApplication app(argc, argv);
     forms::initApplication();
 
-    const QString home = platform::services().program->folder();
-    const ket::ModuleInfo module = ket::readDescriptor(home);
-    const int unit = args[0].toInt();
-    ModData.ModuleName = module.moduleName;
-    ModData.BankPath = module.bankPath;
-    ModData.FileExt = QStringLiteral(".rar");
-    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
-    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
-    ModData.FileBase = 20;
-    ModData.SetIndex = static_cast<std::int16_t>(unit);
-    ModData.TextTablePath = ket::dataFilePath(ModData.BankPath, 90);
-    ModData.QuestionListPath = ket::dataFilePath(ModData.BankPath, 70 + unit);
-    ket::buildStepStart();
-    ModData.QuestionCount = 40;
-    for (auto &flag : ModData.DoneFlag) flag = QStringLiteral("F");
+    ket::testsupport::studyUnitOfInstalledModule(args[0].toInt());
     ModData.QuestionNo = static_cast<std::int16_t>(args[1].toInt());
     ModData.StepNo = static_cast<std::int16_t>(args[2].toInt());
     ModData.RunMode = static_cast<std::int16_t>(args.size() > 3 ? args[3].toInt() : 2);
