@@ -27,6 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <vector>
 
@@ -180,4 +182,12 @@ BENCHMARK(BM_TypedCheckPerKeystroke)->Unit(benchmark::kMicrosecond)->Iterations(
 } // namespace
 
 
-BENCHMARK_MAIN();
+// The windows live as long as the process: leave without running the static
+// destructors, which would tear them down after the application.
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
