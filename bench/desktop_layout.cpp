@@ -12,8 +12,7 @@
 #include "core/state/ModData.h"
 #include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
-#include "testsupport/FakeServices.h"
-#include "testsupport/TestRig.h"
+#include "testsupport/ExerciseFolder.h"
 
 #include <QDir>
 #include <QImage>
@@ -95,22 +94,10 @@ public:
 
 private:
     Desk() {
-        fake_.program.folderPath = dir_.path();
-        QDir().mkpath(dir_.filePath(QStringLiteral("examdata")));
         picture(QStringLiteral("NN0000"), 800, 457);
         picture(QStringLiteral("NN0001"), 800, 457);
         picture(QStringLiteral("A3ZT77"), 146, 18);
-        ModData = ModDataRecord{};
-        ModData.ScaleX = 1;
-        ModData.ScaleY = 1;
-        ModData.BankPath = dir_.path() + QStringLiteral("/");
-        ModData.FileExt = QStringLiteral(".rar");
-        ModData.FileBase = 20;
-        ModData.QuestionNo = 1;
-        ModData.StepNo = 1;
-        ModData.StepStart[1] = 1;
-        ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
-        ket::writeLines(ModData.TextTablePath, {QStringLiteral("001 text")});
+        folder_.writeTextTable({QStringLiteral("001 text")});
         ket::scene::StepRecordBuilder explorer;
         explorer.set(Field::ActionCode, u"7000").set(Field::BackPicture, u"888888");
         explorer.set(Field::ObjectCode, u"N0").set(Field::ChromeCode, u"A3");
@@ -119,21 +106,14 @@ private:
         wordPad.set(Field::ActionCode, u"7000").set(Field::BackPicture, u"888888");
         wordPad.set(Field::ObjectCode, u"N1").set(Field::ChromeCode, u"C7");
         records = {explorer.record(), wordPad.record()};
-        ket::writeLines(ModData.BankPath + QStringLiteral("288820.rar"), {explorer.record()});
+        folder_.writeSteps({explorer.record()});
         FrmMain_->Show();
         BareWindow_->Show();
     }
 
-    void picture(const QString &name, int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(dir_.filePath(QStringLiteral("examdata/") + name + QStringLiteral(".rar")), "PNG");
-    }
+    void picture(const QString &name, int width, int height) { folder_.writeInterfacePicture(name, width, height); }
 
-    forms::TestRig rig_;
-    platform::FakeServices fake_;
-    platform::ScopedServices use_{fake_.all()};
-    QTemporaryDir dir_;
+    ket::test::ExerciseFolder folder_;
 };
 
 // Menus opened on each of the two steps: the menu, its cascade row.

@@ -15,13 +15,11 @@
 #include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
 #include "scene/PictureCache.h"
-#include "testsupport/FakeServices.h"
-#include "testsupport/TestRig.h"
+#include "testsupport/ExerciseFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -65,18 +63,9 @@ public:
 
 private:
     SampleModule() {
-        const QString home = dir_.filePath(QStringLiteral("module"));
-        const QString generator = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/mksample");
-        if (QProcess::execute(generator, {home}) != 0) qFatal("cannot run %s", qPrintable(generator));
-        fake_.program.folderPath = home;
-        bank = ket::readDescriptor(home).bankPath;
-        ModData = ModDataRecord{};
-        ModData.BankPath = bank;
-        ModData.FileExt = QStringLiteral(".rar");
-        ModData.FileBase = 20;
-        ModData.ScaleX = 1;
-        ModData.ScaleY = 1;
-        ModData.RunMode = 1;
+        folder_.useSampleModule();
+        bank = ModData.BankPath;
+        ModData.RunMode = ket::state::kHandHolding;
         ModData.QuestionCount = 40;
         ModData.TextTablePath = ket::dataFilePath(bank, ket::filenum::kTextTable);
         for (auto &flag : ModData.DoneFlag) flag = QStringLiteral("F");
@@ -95,10 +84,7 @@ private:
         }
     }
 
-    forms::TestRig rig_;
-    platform::FakeServices fake_;
-    platform::ScopedServices use_{fake_.all()};
-    QTemporaryDir dir_;
+    ket::test::ExerciseFolder folder_;
 };
 
 // The floor of a step: every picture its record names (background, image

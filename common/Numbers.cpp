@@ -41,7 +41,11 @@ double val(QStringView in) {
 
 std::int64_t roundHalfEven(double v) {
     if (!std::isfinite(v)) throw RuntimeError::overflow();
-    return static_cast<std::int64_t>(std::nearbyint(v)); // default rounding mode: ties to even
+    const double r = std::nearbyint(v); // default rounding mode: ties to even
+    // 2^63 itself is a double but no int64: the upper bound is exclusive.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (r < -kLimit || r >= kLimit) throw RuntimeError::overflow();
+    return static_cast<std::int64_t>(r);
 }
 
 std::int16_t toInt16(double v) {

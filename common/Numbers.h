@@ -9,7 +9,8 @@ namespace ket {
 // first other character that cannot continue the number; no number reads 0.
 double val(QStringView text);
 
-// Fractional values become integers by rounding halves to the even neighbour.
+// Fractional values become integers by rounding halves to the even neighbour;
+// a value beyond 64 bits throws an overflow RuntimeError.
 std::int64_t roundHalfEven(double v);
 
 // Conversion to a 16-bit integer field; a value that does not fit throws an

@@ -21,6 +21,8 @@ public:
     static constexpr int kPathNotFound = 76;
     static constexpr int kBadFileName = 52;
     static constexpr int kPermission = 70;
+    static constexpr int kDiskFull = 61;
+    static constexpr int kPathFileAccess = 75;
 
     static RuntimeError fileNotFound(const QString &path) {
         return RuntimeError(kFileNotFound, QStringLiteral("File not found: %1").arg(path));

@@ -4,25 +4,101 @@
 #include "common/Lines.h"
 #include "common/RuntimeError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 
 namespace ket {
 namespace {
 
-QByteArray readAll(const QString &path) {
+RuntimeError writeRefused(int error, const QString &path) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return RuntimeError(RuntimeError::kPermission, QStringLiteral("Permission denied: %1").arg(path));
+    case ENOENT:
+    case ENOTDIR:
+        return RuntimeError(RuntimeError::kPathNotFound, QStringLiteral("Path not found: %1").arg(path));
+    case ENOSPC:
+    case EDQUOT:
+        return RuntimeError(RuntimeError::kDiskFull, QStringLiteral("Disk full: %1").arg(path));
+    default:
+        return RuntimeError(RuntimeError::kPathFileAccess, QStringLiteral("Path/File access error: %1").arg(path));
+    }
+}
+
+// A fresh file beside the target, created with the usual mode (the umask
+// applies); returns its descriptor, or -1 with errno set.
+int createTemporary(const QByteArray &target, QByteArray &name) {
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(++serial) + ".tmp";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray &bytes) {
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A link is followed to the file it names, so that the link stays a link.
+QString linkedFile(const QString &path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString &path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw RuntimeError::fileNotFound(path);
     return f.readAll();
 }
 
-} // namespace
+void writeFileBytes(const QString &path, const QByteArray &bytes) {
+    const QByteArray target = QFile::encodeName(linkedFile(path));
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    // A file the user may not write stays as it is, even where the folder
+    // would allow replacing it.
+    if (replacing && ::access(target.constData(), W_OK) != 0) throw writeRefused(errno, path);
+    QByteArray temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0) throw writeRefused(errno, path);
+    bool written = writeAll(fd, bytes) && (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temporary.constData(), target.constData()) == 0) return;
+    if (written) error = errno;
+    ::unlink(temporary.constData());
+    throw writeRefused(error, path);
+}
 
 bool readTextLine(const QString &path, int n, QString &line) {
-    const QByteArray data = readAll(path);
+    const QByteArray data = readFileBytes(path);
     int count = 0;
     bool any = false;
     QByteArrayView last;
@@ -43,7 +119,7 @@ QString readTextLine(const QString &path, int n) {
 }
 
 QStringList readLines(const QString &path, int maxLines) {
-    const QByteArray data = readAll(path);
+    const QByteArray data = readFileBytes(path);
     QStringList out;
     if (maxLines == 0) return out;
     forEachLine(data, [&](QByteArrayView raw) {
@@ -61,18 +137,9 @@ QString readFirstLine(const QString &path) {
 }
 
 void writeTextFile(const QString &path, const QString &text) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        const bool dirMissing = !QFileInfo(path).absoluteDir().exists();
-        throw RuntimeError(dirMissing ? RuntimeError::kPathNotFound : RuntimeError::kPermission,
-                           QStringLiteral("%1: %2").arg(dirMissing ? QStringLiteral("Path not found")
-                                                                   : QStringLiteral("Permission denied"),
-                                                        path));
-    }
     QByteArray bytes = toGbk(text);
     bytes += "\r\n";
-    if (f.write(bytes) != bytes.size() || !f.commit())
-        throw RuntimeError(RuntimeError::kPermission, QStringLiteral("Cannot write %1").arg(path));
+    writeFileBytes(path, bytes);
 }
 
 void writeLines(const QString &path, const QStringList &lines) {

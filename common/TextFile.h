@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +23,17 @@ QStringList readLines(const QString &path, int maxLines = -1);
 // like a missing one.
 QString readFirstLine(const QString &path);
 
-// Replaces the whole file with `text` and one line break.  The new content
-// goes to a temporary file that is renamed over the old one, so a crash
-// leaves either the old file or the new one.
+// Reads a whole file; throws RuntimeError naming it when it cannot be opened.
+QByteArray readFileBytes(const QString &path);
+
+// The one writer of every file the program writes: the new content goes to a
+// temporary file beside the old one that is then renamed over it, so a crash
+// leaves either the old file or the new one.  A refused write throws the
+// RuntimeError of what happened: permission denied (70), path not found (76),
+// disk full (61), any other failure a path/file access error (75).
+void writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// Replaces the whole file with `text` and one line break.
 void writeTextFile(const QString &path, const QString &text);
 // Writes each line followed by CR LF, as one text; the closing line break of
 // writeTextFile makes the file end with an empty line.

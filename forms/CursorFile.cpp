@@ -1,12 +1,12 @@
 #include "forms/CursorFile.h"
 
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 
 #include <QBitmap>
 #include <QCursor>
 #include <QFile>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace forms {
@@ -52,8 +52,10 @@ std::optional<QImage> decodeDib(const QByteArray &bytes, qint64 at, qint64 size)
     const bool bottomUp = height2 > 0;
 
     const qint64 paletteAt = at + headerSize;
+    // The colour count is checked before it becomes a signed number: a huge
+    // count must not turn into a palette that starts before the header.
+    if (bpp <= 8 && clrUsed > 256) return std::nullopt;
     const int colours = bpp <= 8 ? static_cast<int>(clrUsed ? clrUsed : (1u << bpp)) : 0;
-    if (colours > 256) return std::nullopt;
     const qint64 xorAt = paletteAt + 4LL * colours;
     const qint64 xorSize = static_cast<qint64>(stride(width, bpp)) * height;
     const qint64 andAt = xorAt + xorSize;
@@ -197,10 +199,7 @@ QByteArray encodeCursorFile(const QImage &source, int hotX, int hotY) {
 }
 
 void writeCursorFile(const QString &path, const QImage &image, int hotX, int hotY) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw ket::RuntimeError(ket::RuntimeError::kPathNotFound, path);
-    f.write(encodeCursorFile(image, hotX, hotY));
-    if (!f.commit()) throw ket::RuntimeError(ket::RuntimeError::kPermission, path);
+    ket::writeFileBytes(path, encodeCursorFile(image, hotX, hotY));
 }
 
 } // namespace forms

@@ -237,11 +237,13 @@ static void pageWithBand(QPainter &p, int bandHeight, const QRect &titleBox, int
     p.drawText(titleBox, Qt::AlignCenter, title);
 }
 
-QPixmap loginPage() {
-    return cached(QStringLiteral("login"), 800, 600, [](QPainter &p) {
-        pageWithBand(p, 120, QRect(0, 24, 800, 50), 30, QStringLiteral("全国计算机应用能力考试"));
+// The band names the module being practised: the program speaks for no
+// examination and no examining body.
+QPixmap loginPage(const QString &moduleTitle) {
+    return cached(QStringLiteral("login ") + moduleTitle, 800, 600, [&moduleTitle](QPainter &p) {
+        pageWithBand(p, 120, QRect(0, 24, 800, 50), 30, moduleTitle);
         p.setFont(cjk(16));
-        p.drawText(QRect(0, 74, 800, 30), Qt::AlignCenter, QStringLiteral("考 生 登 录"));
+        p.drawText(QRect(0, 74, 800, 30), Qt::AlignCenter, QStringLiteral("考生登录"));
         // login box
         p.setPen(QPen(QColor(0x8F, 0xB4, 0xE0), 1));
         p.setBrush(QColor(0xFF, 0xFF, 0xFF));
@@ -255,7 +257,7 @@ QPixmap loginPage() {
         button(p, QRect(444, 376, 89, 33), QStringLiteral("退  出"), QColor(0xF0, 0x80, 0x60), QColor(0xC0, 0x3A, 0x1F));
         p.setPen(QColor(0x60, 0x60, 0x60));
         p.setFont(cjk(13));
-        p.drawText(QRect(0, 560, 800, 24), Qt::AlignCenter, QStringLiteral("考试管理中心  监制"));
+        p.drawText(QRect(0, 560, 800, 24), Qt::AlignCenter, QStringLiteral("VarnostBelmarq 考试练习系统"));
     });
 }
 

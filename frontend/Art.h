@@ -15,7 +15,7 @@ QPixmap panelBackground(bool papers);    // 798 x 545, back and quit buttons dra
 QPixmap paperTile();              // 369 x 64
 QPixmap unitTile();               // 234 x 64
 QPixmap tileButton(bool papers, int state); // 118 x 25; state 1 hover, 2 pressed
-QPixmap loginPage();              // 800 x 600
+QPixmap loginPage(const QString &moduleTitle); // 800 x 600
 QPixmap confirmPage();            // 800 x 600
 QPixmap programIcon();            // 32 x 32
 

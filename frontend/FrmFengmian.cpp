@@ -15,6 +15,10 @@
 #include "frontend/StartExercise.h"
 #include "platform/Services.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
 using namespace forms;
 using ket::cover::Item;
 using ket::cover::TilePart;
@@ -31,6 +35,24 @@ double sy(double twips) { return twips * ModData.ScaleY; }
 QString programFolder() { return platform::services().program->folder(); }
 
 forms::Picture picture(const QPixmap &p) { return forms::Picture(p.toImage()); }
+
+// The examinee sees nothing of a bank the program will not open; whoever
+// installed it reads why on standard error and in the exit status.
+constexpr int kBankRefused = 2;
+
+[[noreturn]] void refuseTheBank(const QString &checkPath, const QString &check) {
+    QString reason;
+    if (!QDir(ModData.BankPath).exists())
+        reason = QStringLiteral("data folder %1 not found").arg(QDir::toNativeSeparators(ModData.BankPath));
+    else if (!QFileInfo::exists(checkPath))
+        reason = QStringLiteral("data check file %1 not found").arg(QDir::toNativeSeparators(checkPath));
+    else
+        reason = QStringLiteral("data check file %1 holds \"%2\", not module number %3")
+                     .arg(QDir::toNativeSeparators(checkPath), check)
+                     .arg(ModData.ModuleNo);
+    std::fprintf(stderr, "Ketrano: %s\n", reason.toLocal8Bit().constData());
+    endProgram(kBankRefused);
+}
 
 void makeHotSpot(Label &l) {
     l.setBackStyle(vbTransparent);
@@ -177,10 +199,11 @@ void FrmFengmian::Form_Load() {
 
     QString version;
     skip([&] { version = ket::readTextLine(ket::dataFilePath(ModData.BankPath, ket::filenum::kBankVersion), 1); });
+    const QString checkPath = ket::dataFilePath(ModData.BankPath, ket::filenum::kDataCheck);
     QString check;
-    skip([&] { check = ket::readTextLine(ket::dataFilePath(ModData.BankPath, ket::filenum::kDataCheck), 1); });
+    skip([&] { check = ket::readTextLine(checkPath, 1); });
     // A bank of another module: leave before anything is written or shown.
-    if (ket::val(check) != ModData.ModuleNo) endProgram(0);
+    if (ket::val(check) != ModData.ModuleNo) refuseTheBank(checkPath, check);
 
     skip([&] {
         setCaption(QStringLiteral("VarnostBelmarq——") + ModData.ModuleName + QStringLiteral("模块  题库版本：") + version);

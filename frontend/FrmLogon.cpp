@@ -38,7 +38,7 @@ FrmLogon::FrmLogon() {
     setWindowState(vbMaximized);
 
     const struct { PictureBox &page; QPixmap picture; } pages[] = {
-        {Picture1, art::loginPage()},
+        {Picture1, art::loginPage(ModData.ModuleTitle)},
         {Picture2, art::confirmPage()},
     };
     for (const auto &p : pages) {

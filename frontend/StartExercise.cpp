@@ -23,7 +23,7 @@ ExerciseKind kindOf(StartForm form) {
     return ExerciseKind::Review;
 }
 
-// G: the window the exercise was started from goes.
+// The window the exercise was started from goes.
 void unloadStarter(StartForm form) {
     switch (form) {
     case StartForm::Exam: FrmLogon_.Unload(); break;
@@ -33,7 +33,7 @@ void unloadStarter(StartForm form) {
     }
 }
 
-// H: an exam's grid back to plain buttons; a review's grid only as long as
+// An exam's grid back to plain buttons; a review's grid only as long as
 // the review.
 void setGrid(StartForm form) {
     const ket::PanelCaptions &set = ket::panelCaptions(kindOf(form));
@@ -43,7 +43,7 @@ void setGrid(StartForm form) {
         for (int i = ModData.QuestionCount + 1; i <= ket::state::kMaxQuestions; ++i) FrmTm_->CmTNO(i).setVisible(false);
 }
 
-// J: the caption set, then the starter's short title that the deferred
+// The caption set, then the starter's short title that the deferred
 // question load replaces.
 void writeCaptions(StartForm form) {
     const ket::PanelCaptions &set = ket::panelCaptions(kindOf(form));
@@ -52,13 +52,13 @@ void writeCaptions(StartForm form) {
     if (set.lblUnit) FrmTm_->LblUnit.setCaption(*set.lblUnit);
 }
 
-// K: question 1 loads on the panel one tick later, with the state complete.
+// Question 1 loads on the panel one tick later, with the state complete.
 void deferQuestionLoad() {
     ModData.QuestionNo = 1;
     FrmTm_->TimerREDO.setEnabled(true);
 }
 
-// L: the window shown last is the active one.
+// The window shown last is the active one.
 void showDesktopThenPanel() {
     FrmMain_->Show();
     FrmTm_->Show();

@@ -2,13 +2,13 @@
 
 #include "Version.h"
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -124,11 +124,7 @@ void LinuxShell::createShortcut(const QString &linkPath, const QString &target, 
     QString path = linkPath;
     if (path.endsWith(QLatin1String(".lnk"), Qt::CaseInsensitive)) path = path.left(path.size() - 4) + QStringLiteral(".desktop");
     const QFileInfo info(path);
-    if (!info.absoluteDir().exists()) throw ket::RuntimeError(ket::RuntimeError::kPathNotFound, QStringLiteral("Path not found: %1").arg(path));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw ket::RuntimeError(ket::RuntimeError::kPermission, QStringLiteral("Permission denied: %1").arg(path));
-    f.write(desktopEntry(info.completeBaseName(), nativeProgram(target), arguments, workingFolder).toUtf8());
-    if (!f.commit()) throw ket::RuntimeError(ket::RuntimeError::kPermission, QStringLiteral("Permission denied: %1").arg(path));
+    ket::writeFileBytes(path, desktopEntry(info.completeBaseName(), nativeProgram(target), arguments, workingFolder).toUtf8());
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
 }
 

@@ -26,9 +26,4 @@ private:
     std::vector<Span> spans_;
 };
 
-// Reads a whole file; throws RuntimeError naming it when it cannot be opened.
-QByteArray readFileBytes(const QString &path);
-// Replaces a file with `bytes` through a temporary file renamed over it.
-void writeFileBytes(const QString &path, const QByteArray &bytes);
-
 } // namespace ket

@@ -8,23 +8,22 @@ namespace ket {
 // The exercise state that each way of starting an exercise sets.  The
 // window steps of a start (unloading the starter, the panel's grid and
 // captions, showing the windows) are the windows' own; these functions are
-// the steps that touch nothing but ModData, named as the start sequence
-// names them.
+// the steps that touch nothing but ModData, each named for what it sets.
 enum class ExerciseKind { Exam, Unit, Review };
 
-// A: FileBase, RunMode and SetIndex of the kind (a review's SetIndex is -1,
+// FileBase, RunMode and SetIndex of the kind (a review's SetIndex is -1,
 // the others take `setIndex`).
 void setKind(ExerciseKind kind, int setIndex = 0);
-// B: FileExt, TextTablePath, StepFilePath and QuestionListPath of the slot
+// FileExt, TextTablePath, StepFilePath and QuestionListPath of the slot
 // FileBase + SetIndex.
 void setExercisePaths();
-// C: QuestionNo 1, StepNo 1, MinutesLeft 50.
+// QuestionNo 1, StepNo 1, MinutesLeft 50.
 void resetCounters();
-// E: all 40 question statuses 0.
+// All 40 question statuses 0.
 void clearStatuses();
-// F: statuses 1..QuestionCount 0 and their done flags "F".
+// Statuses 1..QuestionCount 0 and their done flags "F".
 void setReviewFlags();
-// I: ExamStartTime = now.
+// ExamStartTime = now.
 void stampExamStart(const QDateTime &now);
 
 // The cover's paper tile: the login then builds and starts the paper.
@@ -32,8 +31,9 @@ void paperStarter(int paper);
 // The cover's "错题复习" label, before the cover's review builder runs.
 void reviewStarter(int paper);
 
-// The cover's unit tile: A, B, C, D, the unit's progress line into
-// QuestionCount and DoneFlag, E and QuestionNo 1.  Not guarded: a missing
+// The cover's unit tile: setKind, setExercisePaths, resetCounters,
+// buildStepStart, the unit's progress line into QuestionCount and DoneFlag,
+// clearStatuses and QuestionNo 1.  Not guarded: a missing
 // question list or progress file throws RuntimeError naming it.
 enum class UnitStart {
     Started,
@@ -42,9 +42,11 @@ enum class UnitStart {
 };
 UnitStart unitStarter(int unit, const QString &programDir);
 
-// The exam's state steps at the end of the login's progress bar: E, I.
+// The exam's state steps at the end of the login's progress bar:
+// clearStatuses, stampExamStart.
 void examStartState(const QDateTime &now);
-// A review's state steps after its build: A, B, C, D, (E), F.
+// A review's state steps after its build: setKind, setExercisePaths,
+// resetCounters, buildStepStart, clearStatuses (when asked), setReviewFlags.
 void reviewStartState(bool clearAllStatuses);
 
 // What the start sets on the question panel, by kind; an empty optional

@@ -25,6 +25,9 @@ TEST(Rounding, HalvesToEvenAndInt16Overflow) {
     EXPECT_EQ(toInt16(32767), 32767);
     EXPECT_THROW(toInt16(32768), RuntimeError);
     EXPECT_THROW(toInt16(-32769), RuntimeError);
+    EXPECT_EQ(roundHalfEven(-9223372036854775808.0), INT64_MIN);
+    for (double beyond : {9223372036854775808.0, -9223372036854777856.0, 1.03e26})
+        EXPECT_THROW(roundHalfEven(beyond), RuntimeError) << beyond;
     EXPECT_EQ(numText(12), QStringLiteral("12"));
     EXPECT_EQ(numText(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(twoDigits(3), QStringLiteral("03"));
@@ -40,6 +43,17 @@ TEST(Descriptor, EveryCodeIsSixDigitsAndRoundTrips) {
     // a last group shorter than six digits is decoded as well: "A" = 65
     EXPECT_EQ(descriptor::decodeLine(stored.left(6) + QStringLiteral("100065").left(6)).right(1), QStringLiteral("A"));
     EXPECT_EQ(descriptor::decodeLine(QStringLiteral("10006")), QString()); // 10006 -> code below 1 is no character
+    // A group in exponent form is a number beyond 64 bits: overflow, as any
+    // integer conversion of the program reports it.
+    for (const char *group : {"103d24", "9d19", "-1D300"}) {
+        try {
+            descriptor::decodeLine(QString::fromLatin1(group));
+            ADD_FAILURE() << group << " decoded";
+        } catch (const RuntimeError &e) {
+            EXPECT_EQ(e.code(), RuntimeError::kOverflow) << group;
+        }
+    }
+    EXPECT_EQ(descriptor::decodeLine(QStringLiteral("1d18")), QString()); // fits, but is no character
 }
 
 TEST(Descriptor, ReadsTrimmedFieldsFortyLinesAtMostMissingFileThrows) {

@@ -2,9 +2,15 @@
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ket;
 
@@ -94,4 +100,69 @@ TEST(WriteTextFile, ReplacesThroughRenameAndFailsWithoutFolder) {
     EXPECT_EQ(readRaw(p), QByteArray("new\r\n"));
     EXPECT_THROW(writeTextFile(dir.filePath("missing/x.rar"), QStringLiteral("x")), RuntimeError);
     EXPECT_FALSE(QFile::exists(dir.filePath("missing/x.rar")));
+}
+
+namespace {
+// The code of the RuntimeError a write throws, 0 when it succeeds.  Runs as
+// an ordinary user, since root passes every permission check.
+[[noreturn]] void exitWithWriteError(const std::function<void()> &write) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(99);
+    try {
+        write();
+    } catch (const RuntimeError &e) {
+        std::_Exit(e.code());
+    }
+    std::_Exit(0);
+}
+} // namespace
+
+// Both routes to the one writer report the failure that happened: a write
+// refused for permission once came back as "path not found".
+TEST(WriteFileBytes, ReportsTheErrorThatRefusedTheWrite) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("locked"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("folder.rar"));
+    writeRaw(dir, "readonly.rar", "keep\r\n");
+    QFile::setPermissions(dir.filePath("readonly.rar"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    QFile::setPermissions(dir.filePath("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    for (const QString &open : {dir.path(), dir.filePath("folder.rar")})
+        ::chmod(QFile::encodeName(open).constData(), 0777);
+    struct Case {
+        const char *name;
+        int code;
+    } cases[] = {
+        {"fresh.rar", 0},
+        {"missing/x.rar", RuntimeError::kPathNotFound},
+        {"locked/x.rar", RuntimeError::kPermission},
+        {"readonly.rar", RuntimeError::kPermission},
+        {"folder.rar", RuntimeError::kPathFileAccess},
+    };
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        EXPECT_EXIT(exitWithWriteError([&] { writeTextFile(path, QStringLiteral("x")); }),
+                    ::testing::ExitedWithCode(c.code), "")
+            << c.name;
+        EXPECT_EXIT(exitWithWriteError([&] { writeFileBytes(path, "x"); }), ::testing::ExitedWithCode(c.code), "")
+            << c.name;
+    }
+    EXPECT_EQ(readRaw(dir.filePath("readonly.rar")), QByteArray("keep\r\n"));
+    // a refused write leaves no temporary file behind
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"folder.rar", "fresh.rar", "locked", "readonly.rar"}));
+    EXPECT_TRUE(QDir(dir.filePath("locked")).isEmpty());
+}
+
+TEST(WriteFileBytes, ReplacingKeepsTheFileModeAndLinks) {
+    QTemporaryDir dir;
+    const QString p = writeRaw(dir, "mode.rar", "old");
+    QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    writeFileBytes(p, "new");
+    EXPECT_EQ(readRaw(p), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(p) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QString link = dir.filePath("link.rar");
+    ASSERT_TRUE(QFile::link(p, link));
+    writeFileBytes(link, "through the link");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readRaw(p), QByteArray("through the link"));
 }

@@ -145,7 +145,9 @@ TEST(HintFrames, FrameNumbersAndWhereTheyGo) {
         const int n = frameNumber(QStringView(c.id));
         EXPECT_EQ(n, c.n) << QString::fromUtf16(c.id).toStdString();
         EXPECT_EQ(framePlacement(n).frame, c.frame) << n;
-        if (c.frame != HintFrame::None) EXPECT_EQ(framePlacement(n).fit, c.fit) << n;
+        if (c.frame != HintFrame::None) {
+            EXPECT_EQ(framePlacement(n).fit, c.fit) << n;
+        }
     }
     EXPECT_TRUE(slotLaysFrame(u"DA105", true));
     EXPECT_FALSE(slotLaysFrame(u"DA105", false)); // slot A frames "H" paths only

@@ -9,13 +9,16 @@
 //   frames   hand-holding: the hint and its red frames
 //   shot out.png -- env KETRANO_HOME=... KETRANO_DESKTOP_DRIVER=4,4,cascade test_desktop_windows --gtest_filter=DesktopDriver.*
 // Without KETRANO_DESKTOP_DRIVER it is skipped.
+#include "common/Descriptor.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
 #include "core/scene/ActionSlot.h"
 #include "core/scene/CurrentStep.h"
 #include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
 #include "forms/Application.h"
 #include "forms/Units.h"
-#include "testsupport/DriverState.h"
+#include "platform/Services.h"
 #include "testsupport/ScriptedExaminee.h"
 
 #include <QApplication>
@@ -24,6 +27,23 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Unit study of one unit of the module in the program folder, scaled to the
+// screen, every question open.
+void studyUnitOfInstalledModule(int unit) {
+    const ket::ModuleInfo module = ket::readDescriptor(platform::services().program->folder());
+    ModData.ModuleName = module.moduleName;
+    ModData.BankPath = module.bankPath;
+    ModData.FileExt = QStringLiteral(".rar");
+    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
+    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
+    ModData.FileBase = 20;
+    ModData.SetIndex = static_cast<std::int16_t>(unit);
+    ModData.TextTablePath = ket::dataFilePath(ModData.BankPath, 90);
+    ModData.QuestionListPath = ket::dataFilePath(ModData.BankPath, 70 + unit);
+    ket::buildStepStart();
+    ModData.QuestionCount = 40;
+}
 
 void openCascade(FrmMain &w, ket::testsupport::ScriptedExaminee &examinee) {
     const QString slot = ket::scene::currentStep().SlotA().text();
@@ -60,7 +80,7 @@ TEST(DesktopDriver, ShowsTheExamineeHalfWay) {
     QApplication app(argc, argv);
     forms::initApplication();
 
-    ket::testsupport::studyUnitOfInstalledModule(args[0].toInt());
+    studyUnitOfInstalledModule(args[0].toInt());
     ModData.QuestionNo = static_cast<std::int16_t>(args[1].toInt());
     ModData.StepNo = 1;
     ModData.RunMode = args[2] == u"frames" ? 1 : 2;

@@ -1,10 +1,11 @@
 // When each form of the exercise start creates the question panel, and so
 // what the panel's load sees.  The probes are values that a later step of
 // the start changes: the panel shows which one its load found.
-//   - QuestionNo 3 (the start sets 1 at its step K): a load before K shows
-//     question 3 and marks it visited;
-//   - every status 9 (the start clears them at E or F): a load after the
-//     clearing leaves question 1 visited and the others 0.
+//   - QuestionNo 3 (the start sets 1 when it defers the question load): a
+//     load before that shows question 3 and marks it visited;
+//   - every status 9 (the start clears them in clearStatuses or
+//     setReviewFlags): a load after the clearing leaves question 1 visited
+//     and the others 0.
 // One tick of TimerREDO later question 1 is loaded again with the whole
 // state of the start.
 #include "SampleFixture.h"
@@ -51,7 +52,8 @@ TEST_F(StartOrder, ExamCreatesThePanelAtTheGridAfterTheStatusesAreCleared) {
     ASSERT_FALSE(FrmTm_.exists());
     startExercise(StartForm::Exam);
     FrmTm &tm = *FrmTm_;
-    // Loaded before K with the statuses already cleared (E).
+    // Loaded before the deferred question load, with the statuses already
+    // cleared (clearStatuses).
     EXPECT_EQ(tm.RtbTM.Text(), questionText(3));
     EXPECT_EQ(tm.LblBiao.Caption(), ModData.ModuleName + "-第1套 第3题") << "the exam's captions leave the title";
     EXPECT_EQ(status(1), 1);
@@ -103,7 +105,8 @@ TEST_F(StartOrder, CoverReviewCreatesThePanelAtTheGridBeforeQuestionOne) {
     startExercise(StartForm::ReviewFromCover);
     FrmTm &tm = *FrmTm_;
     EXPECT_EQ(ModData.QuestionCount, 6);
-    // Loaded at H: after the review's statuses were cleared (F), before K.
+    // Loaded at the grid: after the review's statuses were cleared
+    // (setReviewFlags), before the deferred question load.
     EXPECT_EQ(tm.RtbTM.Text(), questionText(3));
     EXPECT_EQ(status(1), 1);
     EXPECT_EQ(status(3), 1);

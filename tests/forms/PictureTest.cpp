@@ -99,6 +99,27 @@ TEST(CursorFiles, MonochromeDibWithMaskAndBrokenFiles) {
     EXPECT_THROW(readCursorFile(dir.filePath("bad.CUR")), ket::RuntimeError);
 }
 
+// A colour count too big for the palette once made the decoder read before
+// its buffer: every such file is a broken picture, for the cursor reader and
+// for the picture loader that guarded statements skip.
+TEST(CursorFiles, ColourCountBeyondThePaletteIsABrokenFile) {
+    TestRig rig;
+    QTemporaryDir dir;
+    for (const quint32 count : {0x80000000u, 0xFFFFFFFFu, 0xFFFFFFFEu, 257u}) {
+        SCOPED_TRACE(count);
+        QByteArray bytes = monochromeCursor();
+        qToLittleEndian<quint32>(count, bytes.data() + 22 + 32);
+        EXPECT_FALSE(decodeCursorFile(bytes));
+        writeBytes(dir.filePath("ico15.CUR"), bytes);
+        try {
+            LoadPicture(dir.filePath("ico15.CUR"));
+            ADD_FAILURE() << "a broken cursor loaded";
+        } catch (const ket::RuntimeError &e) {
+            EXPECT_EQ(e.code(), 481);
+        }
+    }
+}
+
 struct FrmPics : Form {
     Image Image1{this};
 };

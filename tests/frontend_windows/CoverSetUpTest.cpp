@@ -56,18 +56,33 @@ TEST_F(CoverSetUp, MissingVersionFileLeavesTheVersionEmpty) {
 }
 
 TEST_F(CoverSetUp, DataCheckDecidesWhetherTheCoverIsShown) {
+    const char *const noFolder = "(no data folder)";
     struct Case {
         const char *checkFile;
         bool shown;
-    } cases[] = {{"  5\r\n", true}, {"5 apples\r\n", true}, {"6\r\n", false}, {"", false}, {nullptr, false}};
+        const char *reason;  // the line on standard error when the program ends
+    } cases[] = {{"  5\r\n", true, ""},
+                 {"5 apples\r\n", true, ""},
+                 {"6\r\n", false, "Ketrano: data check file bank/288899.rar holds \"6\", not module number 5\n"},
+                 {"", false, "Ketrano: data check file bank/288899.rar holds \"\", not module number 5\n"},
+                 {nullptr, false, "Ketrano: data check file bank/288899.rar not found\n"},
+                 {noFolder, false, "Ketrano: data folder bank/ not found\n"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.checkFile ? c.checkFile : "(missing)");
-        if (c.checkFile) bank(filenum::kDataCheck, c.checkFile);
+        if (c.checkFile == noFolder) QDir(path("bank")).removeRecursively();
+        else if (c.checkFile) bank(filenum::kDataCheck, c.checkFile);
         else QFile::remove(bankFile(filenum::kDataCheck));
         rig.endCodes.clear();
         QFile::remove(progressFile());
+        ::testing::internal::CaptureStderr();
         show();
-        EXPECT_EQ(rig.endCodes.empty(), c.shown);
+        // Qt's own warnings go there too: only the program's lines count.
+        QString said;
+        for (const QString &line : QString::fromStdString(::testing::internal::GetCapturedStderr()).split(u'\n'))
+            if (line.startsWith(u"Ketrano: ")) said += line + u'\n';
+        // Silent for the examinee, but not for whoever runs the program.
+        EXPECT_EQ(rig.endCodes, c.shown ? std::vector<int>{} : std::vector<int>{2});
+        EXPECT_EQ(said, QString::fromUtf8(c.reason).replace("bank/", QDir::toNativeSeparators(path("bank/"))));
         EXPECT_EQ(FrmFengmian_.exists() && FrmFengmian_->Visible(), c.shown);
         EXPECT_TRUE(rig.dialogs.calls.empty());
         // an ending cover has written nothing
@@ -206,9 +221,13 @@ TEST_P(CoverLayoutAt, ControlsLieWhereTheDesignPutsThem) {
         Control &c = *r.control(f);
         EXPECT_DOUBLE_EQ(c.Left(), r.left * s);
         EXPECT_DOUBLE_EQ(c.Top(), r.top * s);
-        if (r.width >= 0) EXPECT_DOUBLE_EQ(c.Width(), r.width * s);
+        if (r.width >= 0) {
+            EXPECT_DOUBLE_EQ(c.Width(), r.width * s);
+        }
         // the icons' hot spots are square on every screen
-        if (r.height >= 0) EXPECT_DOUBLE_EQ(c.Height(), r.height * s);
+        if (r.height >= 0) {
+            EXPECT_DOUBLE_EQ(c.Height(), r.height * s);
+        }
     }
     // Sizes the design gives unscaled.
     EXPECT_DOUBLE_EQ(f.Shape2.Left(), 9600 * s);

@@ -81,7 +81,7 @@ TEST_F(StartUp, BankOfAnotherModuleEndsSilentlyAtTheFirstTickBeforeTheCounter) {
     bank(filenum::kDataCheck, "6\r\n");
     start();
     rig.clock.advance(100);
-    EXPECT_EQ(rig.endCodes, std::vector<int>{0});
+    EXPECT_EQ(rig.endCodes, std::vector<int>{2}) << "no message, but a failing exit status";
     EXPECT_TRUE(rig.dialogs.calls.empty());
     EXPECT_TRUE(rig.fatalErrors.empty());
     EXPECT_EQ(counter(), "<missing>");

@@ -21,7 +21,7 @@ QCoreApplication &app() {
     static int argc = 1;
     static char name[] = "test_platform";
     static char *argv[] = {name, nullptr};
-    static QCoreApplication *a = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
     return *QCoreApplication::instance();
 }
 

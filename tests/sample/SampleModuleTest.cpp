@@ -253,7 +253,9 @@ TEST_F(SampleModule, BoxesLieOnTheScreenAndTextLinesInTheTable) {
             EXPECT_LE(r.TargetX() + r.TargetWidth(), 12000) << rec;
             EXPECT_LE(r.TargetY() + r.TargetHeight(), 9000) << rec;
         }
-        if (r.hasSourceBox()) EXPECT_LE(r.SourceX() + r.SourceWidth(), 12000) << rec;
+        if (r.hasSourceBox()) {
+            EXPECT_LE(r.SourceX() + r.SourceWidth(), 12000) << rec;
+        }
         if (isListPick(r.ActionCode())) {
             ASSERT_TRUE(r.hasInputBox()) << rec << ": the list takes the input box's place";
             const int line = int(val(QStringView(r.ActionCode()).mid(1)));
@@ -275,8 +277,9 @@ TEST_F(SampleModule, BoxesLieOnTheScreenAndTextLinesInTheTable) {
             ASSERT_TRUE(r.hasInputBox()) << rec;
             EXPECT_FALSE(isNoText(r.AnswerLine())) << rec;
         }
-        if (!r.isQuestionEnd() && r.ActionCode() != kAutoNextCode)
+        if (!r.isQuestionEnd() && r.ActionCode() != kAutoNextCode) {
             EXPECT_FALSE(isNoText(r.HintLine())) << rec << ": every step a hint for hand-holding";
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "forms/CursorFile.h"
 #include "forms/Pointers.h"
 
+#include <QFile>
 #include <QImage>
+#include <QtEndian>
 
 namespace {
 namespace Field = ket::scene::Field;
@@ -72,6 +74,14 @@ TEST_F(Boxes, CursorSlotGivesTheTargetBoxItsPointer) {
     QImage arrow(16, 16, QImage::Format_ARGB32);
     arrow.fill(Qt::red);
     forms::writeCursorFile(dir.filePath(QStringLiteral("ico12.CUR")), arrow, 3, 4);
+    // ico14: a 4-bit image whose colour count is far beyond any palette.
+    QByteArray corrupt = forms::encodeCursorFile(arrow, 3, 4);
+    qToLittleEndian<quint16>(4, corrupt.data() + 22 + 14);
+    qToLittleEndian<quint32>(0x80000000u, corrupt.data() + 22 + 32);
+    QFile file(dir.filePath(QStringLiteral("ico14.CUR")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(corrupt);
+    file.close();
     struct Case {
         const char *what;
         QString slot;
@@ -81,13 +91,16 @@ TEST_F(Boxes, CursorSlotGivesTheTargetBoxItsPointer) {
         {"cursor file", ket::scene::cursorSlotText(u'M', u'0', 12), forms::vbCustom},
         {"no stock pointer 20", ket::scene::cursorSlotText(u'S', u'0', 20), forms::vbDefault},
         {"a missing cursor file: the default pointer", ket::scene::cursorSlotText(u'M', u'0', 13), forms::vbDefault},
+        {"a corrupt cursor file: the default pointer", ket::scene::cursorSlotText(u'M', u'0', 14), forms::vbDefault},
         {"a digit at 101 (an input box's height)", QStringLiteral("00300"), forms::vbDefault},
     };
     stepThrough(
         cases, [](const Case &c) { return target(3000, 2000, 600, 300).set(Field::CursorSlot, c.slot).record(); },
         [](FrmMain &w, const Case &c) {
             EXPECT_EQ(w.Label1.MousePointer(), c.pointer) << c.what;
-            if (c.pointer == forms::vbCustom) EXPECT_EQ(w.Label1.MouseIcon().hotSpot(), QPoint(3, 4));
+            if (c.pointer == forms::vbCustom) {
+                EXPECT_EQ(w.Label1.MouseIcon().hotSpot(), QPoint(3, 4));
+            }
         });
 }
 

@@ -93,8 +93,11 @@ TEST_F(DemoBuild, DoNextStopsEveryStepTimerThenBuildsTheNextStep) {
     for (forms::Timer *t : stepTimers(w)) t->setEnabled(true);
     w.doNext();
     EXPECT_EQ(ModData.StepNo, 2);
-    for (forms::Timer *t : stepTimers(w))
-        if (t != &w.Timer4) EXPECT_FALSE(t->Enabled());
+    for (forms::Timer *t : stepTimers(w)) {
+        if (t != &w.Timer4) {
+            EXPECT_FALSE(t->Enabled());
+        }
+    }
     EXPECT_TRUE(w.Timer4.Enabled()) << "the AutoNext pause the new step's aim started";
 }
 

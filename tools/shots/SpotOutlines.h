@@ -1,5 +1,5 @@
 #pragma once
-// A test overlay, never part of the program: it outlines the hot spots of a
+// An overlay of the shots tool, never part of the program: it outlines the hot spots of a
 // scene window, each array in its own colour with the spot's number, so a
 // picture of the window shows the spots in place.  On the practice desktop
 // only the spots the examinee could click (shown, and taking the mouse at

@@ -1,0 +1,81 @@
+// The exercise and record files: paper index, unit question lists and step
+// files, unit progress, exam records, wrong-question list and start times,
+// through the cover's reads, the unit start and the paper and review builds.
+#include "FuzzSupport.h"
+
+#include "common/TextFile.h"
+#include "core/frontend/CoverTiles.h"
+#include "core/frontend/DataFiles.h"
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/state/ModData.h"
+#include "core/frontend/StartState.h"
+#include "core/frontend/UnitProgress.h"
+
+#include <QDateTime>
+
+namespace {
+
+// Every failure the builders report to the examinee is a RuntimeError; the
+// review builder of the cover turns any failure into its message.
+template <class F>
+void run(F &&f) {
+    ket::fuzz::expectOnlyRuntimeErrors(std::forward<F>(f));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
+    using namespace ket;
+    const std::vector<QByteArray> files = fuzz::parts(fuzz::bytesOf(data, size), 8);
+    const QString programDir = fuzz::scratchFile(QStringLiteral("program"));
+    const QString bank = programDir + QStringLiteral("/bank/");
+    const auto put = [](const QString &path, const QByteArray &bytes) {
+        fuzz::writeScratch(path.mid(fuzz::scratch().size() + 1), bytes);
+    };
+    put(dataFilePath(bank, filenum::kPaperIndex), files[0]);
+    put(dataFilePath(bank, filenum::kUnitQuestions), files[1]);
+    put(dataFilePath(bank, filenum::kUnitSteps), files[2]);
+    put(dataFilePath(bank, filenum::kUnitQuestions + 1), files[3]);
+    put(unitProgressFile(programDir), files[4]);
+    put(examRecordFile(programDir), files[5]);
+    put(wrongQuestionFile(programDir, 0), files[6]);
+    put(dataFilePath(bank, filenum::kStartTime), files[7]);
+    // Unit 1's step file is missing on purpose: the builders meet that too.
+    QFile::remove(dataFilePath(bank, filenum::kUnitSteps + 1));
+
+    ModData = ModDataRecord{};
+    ModData.BankPath = bank;
+    ModData.FileExt = QStringLiteral(".rar");
+    const QDateTime now(QDate(2024, 6, 1), QTime(9, 30));
+    const Clock clock = [now] { return now; };
+
+    run([&] {
+        const PaperIndexHead head = paperIndexHead(readTextLine(dataFilePath(bank, filenum::kPaperIndex), 1));
+        ModData.PaperCount = head.paperCount;
+        ModData.UnitCount = head.unitCount;
+        (void)offeredPapers(head.paperCount), (void)offeredUnits(head.unitCount);
+        (void)unitQuestionCounts(readTextLine(dataFilePath(bank, filenum::kPaperIndex), 2));
+    });
+    run([&] {
+        for (const QString &line : refreshUnitProgress(programDir, bank)) (void)unitTileCounts(line);
+    });
+    run([&] {
+        const QStringList records = readExamRecords(programDir);
+        for (int paper = 0; paper < 15; ++paper) (void)paperRecordText(records, paper);
+    });
+    for (int unit : {0, 1, 25}) run([&] { (void)unitStarter(unit, programDir); });
+    for (int paper : {0, 1}) {
+        run([&] {
+            ModData.SetIndex = static_cast<std::int16_t>(paper);
+            ModData.FileBase = 0;
+            buildPaper(clock);
+            setExercisePaths();
+            buildStepStart();
+        });
+    }
+    ModData.SetIndex = 0;
+    (void)buildReview(ReviewSource::Cover, programDir);
+    ModData.SetIndex = 0;
+    run([&] { (void)buildReview(ReviewSource::ScoreSheet, programDir); });
+    return 0;
+}

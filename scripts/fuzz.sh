@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang's libFuzzer and the address and
+# undefined-behaviour sanitizers into ./build-fuzz, seeds each from the
+# sample module (and fuzz/corpus/<target>/ where it exists), and runs each for
+# SECONDS (default 180), at most KET_FUZZ_JOBS (default 4) at once.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 60 picture
+# Crashing inputs land in build-fuzz/crashes/<target>/; the exit status is
+# non-zero when any target found one.  Not part of CI or ./test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-180}"
+shift || true
+jobs="${KET_FUZZ_JOBS:-4}"
+out=build-fuzz
+
+if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+    apt-get update -qq && apt-get install -y -qq clang libclang-rt-14-dev >/dev/null
+fi
+
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all"
+CC=clang CXX=clang++ cmake -S . -B "$out" -DKET_FUZZ=ON -DCMAKE_BUILD_TYPE=Fuzz \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$out" --target fuzz_all mksample -j"$jobs" >/dev/null
+
+# Qt keeps allocations until the process ends: leaks are not what we look for.
+export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+# The targets write their files for every input, and the writer syncs them:
+# memory-backed scratch folders keep that from dominating the run.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+
+sample="$out/sample"
+[ -f "$sample/ver.txt" ] || "$out/mksample" "$sample" >/dev/null
+bank="$sample/$(ls "$sample" | grep -v -e ksdata -e examdata -e '\.' | head -n1)"
+cut=$'\n====\n'
+
+# seed TARGET NAME CONTENT: one seed file of the target's corpus.
+seed() { mkdir -p "$out/corpus/$1"; printf '%s' "$3" >"$out/corpus/$1/$2"; }
+seed_file() { mkdir -p "$out/corpus/$1"; cp "$2" "$out/corpus/$1/$(basename "$2")"; }
+head_of() { head -n "${2:-30}" "$1" 2>/dev/null || true; }
+
+# Corpora grow from run to run; the seeds are written again each time.
+seed_file descriptor "$sample/ver.txt"
+for f in "$sample/ver.txt" "$bank/288891.rar" "$sample/ksdata/288893.rar"; do
+    seed text_lines "$(basename "$f")" "$(printf '\003')$(head_of "$f")"
+done
+i=0
+while IFS= read -r record && [ $i -lt 40 ]; do
+    seed step_record "r$i" "$record$cut$cut"
+    i=$((i + 1))
+done <"$bank/288820.rar"
+seed text_table table "001$cut$(head_of "$bank/288890.rar" 40)"
+seed exercise_files sample "$(head_of "$bank/288891.rar")$cut$(head_of "$bank/288870.rar")$cut$(head_of "$bank/288820.rar" 60)$cut$(head_of "$bank/288871.rar")$cut$(head_of "$sample/ksdata/288893.rar")$cut$(head_of "$sample/ksdata/288892.rar")$cut$(head_of "$sample/ksdata/182400.rar")$cut$(head_of "$bank/288894.rar")"
+for f in $(ls -S "$sample"/*.CUR 2>/dev/null | tail -n 2) $(ls -S "$bank"/[0-9A-Z]*.rar | tail -n 3); do
+    seed_file picture "$f"
+done
+seed scene_build unit "$(head_of "$bank/288820.rar" 12)$cut$(head_of "$bank/288890.rar" 40)$cut$(printf '\001\001\062')"
+for d in fuzz/corpus/*/; do
+    [ -d "$d" ] && mkdir -p "$out/corpus/$(basename "$d")" && cp "$d"* "$out/corpus/$(basename "$d")/" 2>/dev/null || true
+done
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    for f in fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+fi
+
+run_one() {
+    local t="$1"
+    mkdir -p "$out/crashes/$t" "$out/corpus/$t" "$out/logs"
+    local start=$SECONDS
+    "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        -artifact_prefix="$out/crashes/$t/" "$out/corpus/$t" >"$out/logs/$t.log" 2>&1 || true
+    local runs
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$t.log" | grep -o '[0-9]*$' || echo "?")
+    echo "$t: $((SECONDS - start)) s, ${runs:-?} runs, $(ls "$out/crashes/$t" | wc -l) crashing inputs"
+}
+export -f run_one
+export out seconds
+mkdir -p "$out/logs"
+printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' | tee "$out/logs/summary.txt"
+! grep -qv ' 0 crashing inputs' "$out/logs/summary.txt"

@@ -1,0 +1,93 @@
+#include "testsupport/ExerciseFolder.h"
+
+#include "common/Descriptor.h"
+#include "common/TextFile.h"
+#include "scene/QuestionPanel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <cstdlib>
+#include <memory>
+
+namespace ket::test {
+
+QString sampleModule() {
+    static const std::unique_ptr<QTemporaryDir> dir = [] {
+        auto d = std::make_unique<QTemporaryDir>();
+        const QString generator = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/mksample");
+        QProcess p;
+        p.start(generator, {d->path()});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            qFatal("the sample module could not be made by %s", qPrintable(generator));
+        }
+        return d;
+    }();
+    return dir->path();
+}
+
+void copyTree(const QString &from, const QString &to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = to + src.mid(from.size());
+        QDir().mkpath(QFileInfo(dst).path());
+        QFile::copy(src, dst);
+    }
+}
+
+ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx) : rig(dpi, widthPx, heightPx), saved_(ModData) {
+    if (!dir.isValid()) qFatal("no temporary folder");
+    fake.program.folderPath = dir.path();
+    ModData = ModDataRecord{};
+    ModData.BankPath = dir.path() + QStringLiteral("/");
+    ModData.FileExt = QStringLiteral(".rar");
+    ModData.FileBase = state::kUnitFileBase;
+    ModData.SetIndex = 0;
+    ModData.QuestionNo = 1;
+    ModData.StepNo = 1;
+    ModData.RunMode = state::kPractice;
+    ModData.ScaleX = 1;
+    ModData.ScaleY = 1;
+    ModData.StepStart[1] = 1;
+    ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
+    scene::recordedPanel().calls.clear();
+}
+
+ExerciseFolder::~ExerciseFolder() { ModData = saved_; }
+
+void ExerciseFolder::useSampleModule() {
+    copyTree(sampleModule(), dir.path());
+    ModData.BankPath = readDescriptor(dir.path()).bankPath;
+    ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
+}
+
+QString ExerciseFolder::stepFile() const { return ModData.BankPath + QStringLiteral("288820.rar"); }
+
+void ExerciseFolder::writeSteps(const QStringList &records) const { writeLines(stepFile(), records); }
+
+void ExerciseFolder::writeTextTable(const QStringList &lines) const { writeLines(ModData.TextTablePath, lines); }
+
+void ExerciseFolder::writePicture(const QString &path, int widthPx, int heightPx) {
+    QImage image(widthPx, heightPx, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    if (!image.save(path, "PNG")) qFatal("cannot write %s", qPrintable(path));
+}
+
+void ExerciseFolder::writeBankPicture(const QString &id, int widthPx, int heightPx) const {
+    writePicture(ModData.BankPath + id + ModData.FileExt, widthPx, heightPx);
+}
+
+QString ExerciseFolder::examData() const { return dir.path() + QStringLiteral("/examdata/"); }
+
+void ExerciseFolder::writeInterfacePicture(const QString &name, int widthPx, int heightPx) const {
+    QDir().mkpath(examData());
+    writePicture(examData() + name + QStringLiteral(".rar"), widthPx, heightPx);
+}
+
+QStringList &ExerciseFolder::panelCalls() const { return scene::recordedPanel().calls; }
+
+} // namespace ket::test

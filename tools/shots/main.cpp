@@ -1,0 +1,202 @@
+// shots OUTDIR: named pictures of the screens on the sample module, with the
+// hot spots outlined, for a person to look at.  Each scene is reached the
+// way the program reaches it: the desktop's step loader tick builds the
+// step, a menu opens by the examinee's click on its spot; where the
+// desktop's handler for that click is still to come, the picture shows what
+// the click does today.  Runs offscreen at 96 DPI on a 1024 x 768 screen.
+//   shots OUTDIR [UNIT,QUESTION,STEP ...]   (the steps also as scene-U-Q-S.png)
+#include "SpotOutlines.h"
+
+#include "core/frontend/ExerciseBuilder.h"
+#include "core/layout/HotSpots.h"
+#include "core/state/ModData.h"
+#include "demo/FrmYanShi.h"
+#include "desktop/FrmMain.h"
+#include "forms/Units.h"
+#include "scene/SceneFrame.h"
+#include "testsupport/ExerciseFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The unit of the sample whose questions show the desktop's panels and menus.
+constexpr int kPanelUnit = 4;
+
+// The mouse as the window system delivers it: to the topmost widget under
+// the control's centre.
+void mouseAt(forms::Control &c, QEvent::Type type) {
+    QWidget *top = c.widget()->window();
+    const QPoint at = c.widget()->mapTo(top, c.widget()->rect().center());
+    QWidget *target = top->childAt(at);
+    if (!target) target = top;
+    const bool press = type == QEvent::MouseButtonPress;
+    QMouseEvent e(type, target->mapFrom(top, at), top->mapToGlobal(at),
+                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+void click(forms::Control &c) {
+    mouseAt(c, QEvent::MouseButtonPress);
+    mouseAt(c, QEvent::MouseButtonRelease);
+}
+
+void hover(forms::Control &c) { mouseAt(c, QEvent::MouseMove); }
+
+class Shots {
+public:
+    explicit Shots(QString out) : out_(std::move(out)) {
+        folder_.useSampleModule();
+        ModData.SetIndex = kPanelUnit;
+        ModData.QuestionCount = ket::state::kMaxQuestions;
+        ket::scene::setExerciseFiles();
+        ket::buildStepStart();
+    }
+
+    // Step `step` of question `question`, loaded as the desktop's step
+    // loader does it.
+    FrmMain &desktop(int question, int step = 1) {
+        ModData.QuestionNo = static_cast<std::int16_t>(question);
+        ModData.StepNo = static_cast<std::int16_t>(step);
+        FrmMain &w = *FrmMain_;
+        w.Show();
+        w.Timer2.setEnabled(true);
+        folder_.rig.clock.advance(w.Timer2.Interval());
+        return w;
+    }
+
+    // The demonstration of a question: its load sets up and builds step 1.
+    FrmYanShi &demonstration(int question) {
+        (void)desktop(question);
+        FrmMain_->Hide();
+        ModData.DemoRunning = kTrue;
+        FrmYanShi &w = *FrmYanShi_;
+        w.Show();
+        return w;
+    }
+
+    template <class W>
+    void photograph(W &w, const QString &name) {
+        SpotOutlines outlines(w, W::kSceneWindow == ket::layout::SceneWindow::FrmMain);
+        outlines.add(w.LblZHU, Qt::red);
+        outlines.add(w.Lbl1J, Qt::green);
+        outlines.add(w.Lbl2J, Qt::blue);
+        outlines.add(w.Lbl3J, Qt::magenta);
+        if constexpr (requires { w.StartMenu.widget(); }) outlines.addOne(w.StartMenu, -1, Qt::yellow);
+        if constexpr (requires { w.TgtX; }) outlines.addAim(QPoint(forms::pixelsX(w.TgtX), forms::pixelsY(w.TgtY)));
+        outlines.raise();
+        const QString file = out_ + u"/"_s + name + u".png"_s;
+        if (!w.widget()->grab().save(file)) std::fprintf(stderr, "shots: cannot write %s\n", qPrintable(file));
+        else std::printf("%s\n", qPrintable(file));
+    }
+
+    void advance(int ms) { folder_.rig.clock.advance(ms); }
+
+    // Every window goes before the next picture.
+    void reset() { forms::discardAllForms(); }
+
+    // Step pictures of the sample's units, as the scene build shows them.
+    void scene(int unit, int question, int step) {
+        ModData.SetIndex = static_cast<std::int16_t>(unit);
+        ket::scene::setExerciseFiles();
+        ket::buildStepStart();
+        photograph(desktop(question, step), u"scene-%1-%2-%3"_s.arg(unit).arg(question).arg(step));
+        ModData.SetIndex = kPanelUnit;
+        ket::scene::setExerciseFiles();
+        ket::buildStepStart();
+    }
+
+private:
+    QString out_;
+    ket::test::ExerciseFolder folder_;
+};
+
+struct Screen {
+    const char16_t *name;
+    std::function<void(Shots &)> take;
+};
+
+const Screen kScreens[] = {
+    {u"start-menu", [](Shots &s) {
+         FrmMain &w = s.desktop(4);
+         click(w.StartMenu);
+         s.photograph(w, u"start-menu"_s);
+     }},
+    {u"cascade-level3", [](Shots &s) {
+         FrmMain &w = s.desktop(4);
+         click(w.StartMenu);
+         click(w.LblZHU[ket::layout::spotOfId(u"84")]);
+         hover(w.Lbl1J[10]);
+         hover(w.Lbl2J[3]);
+         s.photograph(w, u"cascade-level3"_s);
+     }},
+    {u"menu-bar-a", [](Shots &s) {
+         FrmMain &w = s.desktop(1);
+         click(w.LblZHU[1]);
+         hover(w.Lbl1J[4]);
+         s.photograph(w, u"menu-bar-a"_s);
+     }},
+    {u"pre-mark", [](Shots &s) {
+         FrmMain &w = s.desktop(2);
+         click(w.LblZHU[3]);
+         s.photograph(w, u"pre-mark"_s);
+     }},
+    {u"toolbar-views", [](Shots &s) {
+         FrmMain &w = s.desktop(3);
+         click(w.LblZHU[23]);
+         s.photograph(w, u"toolbar-views"_s);
+     }},
+    {u"menu-bar-c-w", [](Shots &s) {
+         FrmMain &w = s.desktop(5);
+         click(w.LblZHU[1]);
+         s.photograph(w, u"menu-bar-c-w"_s);
+     }},
+    {u"control-panel-category", [](Shots &s) { s.photograph(s.desktop(6), u"control-panel-category"_s); }},
+    {u"control-panel-classic", [](Shots &s) { s.photograph(s.desktop(7), u"control-panel-classic"_s); }},
+    {u"my-computer", [](Shots &s) { s.photograph(s.desktop(8), u"my-computer"_s); }},
+    {u"desktop-icons", [](Shots &s) { s.photograph(s.desktop(9), u"desktop-icons"_s); }},
+    {u"task-pane-4", [](Shots &s) { s.photograph(s.desktop(10), u"task-pane-4"_s); }},
+    {u"demo-set-up", [](Shots &s) { s.photograph(s.demonstration(1), u"demo-set-up"_s); }},
+    // The player's timers open the first step's menu and aim at its row.
+    {u"demo-menu-aim", [](Shots &s) {
+         FrmYanShi &w = s.demonstration(1);
+         s.advance(2000);
+         s.photograph(w, u"demo-menu-aim"_s);
+     }},
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: shots OUTDIR [UNIT,QUESTION,STEP ...]\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "shots: cannot make %s\n", argv[1]);
+        return 1;
+    }
+    Shots shots(out);
+    for (const Screen &screen : kScreens) {
+        screen.take(shots);
+        shots.reset();
+    }
+    for (int i = 2; i < argc; ++i) {
+        const QStringList at = QString::fromLocal8Bit(argv[i]).split(u',');
+        if (at.size() != 3) {
+            std::fprintf(stderr, "shots: %s is not UNIT,QUESTION,STEP\n", argv[i]);
+            return 2;
+        }
+        shots.scene(at[0].toInt(), at[1].toInt(), at[2].toInt());
+        shots.reset();
+    }
+    return 0;
+}
