@@ -119,6 +119,7 @@ void FrmMain::Form_Load() {
         for (auto *items : {&sTovkInde1, &sTovkInde2, &sTovkInde3, &sTovkInde4, &sTovkSub1, &sTovkSub2, &sTovkSub3,
                             &sTovkSub4, &sTovkSub5})
             items->Load(i);
+    wireContextMenu();
     ExamDataPath = platform::services().program->folder() + QStringLiteral("/examdata/");
     setSpotToolTips();
     LblMove.Move(scaledX(1440), 0, scaledX(9495), scaledY(375));
@@ -159,11 +160,7 @@ void FrmMain::frmCsh() {
     skip([&] { clearPicture(ImgMenu); });
     skip([&] { clearPicture(ImgTool); });
     skip([&] { clearPicture(ImgTable); });
-    const double parked = scaledY(ket::layout::kHighlightParkTop);
-    skip([&] { ImgHui.setTop(parked); });
-    skip([&] { ImgHui2.setTop(parked); });
-    skip([&] { ImgCtrl.setY1(parked); });
-    skip([&] { ImgCtrl.setY2(parked); });
+    skip([&] { parkUnderlines(); });
     skip([&] { clearPicture(ImgStart); });
     skip([&] { clearPicture(ImgMyPc); });
     skip([&] { clearPicture(ImgElse); });
@@ -176,6 +173,15 @@ void FrmMain::frmCsh() {
         ImgMyPc.setPicture(forms::LoadPicture(ket::scene::interfacePicturePath(
             ExamDataPath, ket::scene::drivePicture(currentStep().ObjectVariant()))));
     });
+}
+
+// The task-pane and Control Panel underlines hide above their panels.
+void FrmMain::parkUnderlines() {
+    const double parked = scaledY(ket::layout::kHighlightParkTop);
+    ImgHui.setTop(parked);
+    ImgHui2.setTop(parked);
+    ImgCtrl.setY1(parked);
+    ImgCtrl.setY2(parked);
 }
 
 void FrmMain::Timer2_Timer() {

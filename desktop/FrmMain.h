@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The layout routines (ToolCSH, MenuCSH, CtrlCSH, HuiRenwuCSH, Tool1JCSH to
 // Tool3JCSH) come from layout/LayoutRoutines.h.
@@ -121,6 +122,10 @@ public:
     // Pointer-travel reset: where the pointer was at the last menu reset.
     std::int32_t ResetX = 0;
     std::int32_t ResetY = 0;
+    // Rubber band and drag from the source box.
+    std::int32_t BandX = 0;
+    std::int32_t BandY = 0;
+    bool DragArmed = false;
 
     // --- operations
     void DoubleXXK();
@@ -128,6 +133,8 @@ public:
     void doNext();
     void frmCsh();
     void GoStep(const QString &cStep);
+    void systemMenu();
+    void KeyClick(int KeyCode, int Shift);
     // Closes the pop-ups once the pointer has moved far since it last did;
     // the mouse-move handlers of the desktop's pictures end with it.
     void pointerTravelReset(double X, double Y);
@@ -156,6 +163,67 @@ private:
     void Text3_GotFocus();
     void LstLA_Click();
     void LblXXK_Click(int Index);
+
+    // Clicks on the hot spots, the extra picture, the backgrounds and the
+    // Start button; the action-slot tests (FrmMainClicks.cpp).
+    void LblZHU_MouseUp(int Index, int Button, int Shift, double X, double Y);
+    void LblZHU_DblClick(int Index);
+    void ImgElse_MouseUp(int Button, int Shift, double X, double Y);
+    void ImgElse_DblClick();
+    void PicMyPc_MouseUp(int Button, int Shift, double X, double Y);
+    void PicTable_MouseUp(int Button, int Shift, double X, double Y);
+    void PicTool_MouseUp(int Button, int Shift, double X, double Y);
+    void StartMenu_MouseUp(int Button, int Shift, double X, double Y);
+    void leftClickOnSpot(int n);
+    void otherClickOnSpot(int n);
+    void openFirstLevel(const QString &menuKey, double left, double top);
+    void openBackgroundMenu(QStringView id, double left, double top, std::optional<double> bottom);
+    void parkUnderlines();
+    void testClickPaths(int level, int row);
+    void testDoubleClick();
+    void goOnBy(const QString &branch);
+
+    // Hover over the spots and the menu rows, the cascades (FrmMainMenus.cpp).
+    void LblZHU_MouseMove(int Index);
+    void Lbl1J_MouseMove(int Index);
+    void Lbl1J_Click(int Index);
+    void Lbl2J_MouseMove(int Index);
+    void Lbl2J_Click(int Index);
+    void Lbl3J_MouseMove(int Index);
+    void Lbl3J_Click(int Index);
+    void PicMyPc_MouseMove(int Button, int Shift, double X, double Y);
+    void closeOtherMenus();
+    void hoverSpot(int n);
+
+    // The target and source boxes and the overlay pictures (FrmMainBoxes.cpp).
+    void Label1_DblClick();
+    void Label1_MouseMove(int Button, int Shift, double X, double Y);
+    void Label1_MouseUp(int Button, int Shift, double X, double Y);
+    void Label4_MouseDown(int Button, int Shift, double X, double Y);
+    void Label4_MouseMove(int Button, int Shift, double X, double Y);
+    void Label4_MouseUp(int Button, int Shift, double X, double Y);
+    void Image_Click(int slot);
+    void Image5_MouseMove(int Button, int Shift, double X, double Y);
+    void Image5_MouseUp(int Button, int Shift, double X, double Y);
+    // Fills wm100 for the step's menu and shows it; false when the step
+    // changed while it was open.
+    bool showContextMenu();
+
+    // The context menu's items (FrmMainContextMenu.cpp): each array is a row.
+    void sTovkSub1_Click(int Index);
+    void sTovkInde1_Click(int Index);
+    void sTovkSub2_Click(int Index);
+    void sTovkInde2_Click(int Index);
+    void sTovkSub3_Click(int Index);
+    void sTovkInde3_Click(int Index);
+    void sTovkSub4_Click(int Index);
+    void sTovkSub5_Click(int Index);
+    void sTovkInde4_Click(int Index);
+    void menuItemChosen(int row, int item);
+
+    // Hand-holding frames (FrmMainHintFrames.cpp).
+    void TimerDisFK_Timer();
+
     // Wired once the design properties are set (they raise no events).
     void wire() {
         forms::on(Timer2.Tick, this, &FrmMain::Timer2_Timer);
@@ -177,6 +245,60 @@ private:
         forms::on(Text3.GotFocus, this, &FrmMain::Text3_GotFocus);
         forms::on(LstLA.Click, this, &FrmMain::LstLA_Click);
         for (int i = 0; i <= ket::scene::kTabHeaders; ++i) forms::on(LblXXK[i].Click, i, this, &FrmMain::LblXXK_Click);
+        for (int n = 1; n <= 102; ++n) {
+            forms::on(LblZHU[n].MouseUp, n, this, &FrmMain::LblZHU_MouseUp);
+            forms::on(LblZHU[n].DblClick, n, this, &FrmMain::LblZHU_DblClick);
+            forms::on(LblZHU[n].MouseMove, n, this, &FrmMain::LblZHU_MouseMove);
+        }
+        forms::on(ImgElse.MouseUp, this, &FrmMain::ImgElse_MouseUp);
+        forms::on(ImgElse.DblClick, this, &FrmMain::ImgElse_DblClick);
+        forms::on(PicMyPc.MouseUp, this, &FrmMain::PicMyPc_MouseUp);
+        forms::on(PicMyPc.MouseMove, this, &FrmMain::PicMyPc_MouseMove);
+        forms::on(PicTable.MouseUp, this, &FrmMain::PicTable_MouseUp);
+        forms::on(PicTool.MouseUp, this, &FrmMain::PicTool_MouseUp);
+        forms::on(StartMenu.MouseUp, this, &FrmMain::StartMenu_MouseUp);
+        for (int r = 1; r <= 44; ++r) {
+            forms::on(Lbl1J[r].MouseMove, r, this, &FrmMain::Lbl1J_MouseMove);
+            forms::on(Lbl1J[r].Click, r, this, &FrmMain::Lbl1J_Click);
+            forms::on(Lbl2J[r].MouseMove, r, this, &FrmMain::Lbl2J_MouseMove);
+            forms::on(Lbl2J[r].Click, r, this, &FrmMain::Lbl2J_Click);
+        }
+        for (int r = 1; r <= 9; ++r) {
+            forms::on(Lbl3J[r].MouseMove, r, this, &FrmMain::Lbl3J_MouseMove);
+            forms::on(Lbl3J[r].Click, r, this, &FrmMain::Lbl3J_Click);
+        }
+        forms::on(Label1.DblClick, this, &FrmMain::Label1_DblClick);
+        forms::on(Label1.MouseMove, this, &FrmMain::Label1_MouseMove);
+        forms::on(Label1.MouseUp, this, &FrmMain::Label1_MouseUp);
+        forms::on(Label4.MouseDown, this, &FrmMain::Label4_MouseDown);
+        forms::on(Label4.MouseMove, this, &FrmMain::Label4_MouseMove);
+        forms::on(Label4.MouseUp, this, &FrmMain::Label4_MouseUp);
+        forms::on(Image1.Click, 1, this, &FrmMain::Image_Click);
+        forms::on(Image2.Click, 2, this, &FrmMain::Image_Click);
+        forms::on(Image3.Click, 3, this, &FrmMain::Image_Click);
+        forms::on(Image4.Click, 4, this, &FrmMain::Image_Click);
+        forms::on(Image5.Click, 5, this, &FrmMain::Image_Click);
+        forms::on(Image6.Click, 6, this, &FrmMain::Image_Click);
+        forms::on(Image5.MouseMove, this, &FrmMain::Image5_MouseMove);
+        forms::on(Image5.MouseUp, this, &FrmMain::Image5_MouseUp);
+        // The keys of the window and its picture boxes go to KeyClick.
+        forms::on(KeyUp, this, &FrmMain::KeyClick);
+        for (forms::PictureBox *p : {&Image6, &Pic1J, &Pic2J, &PicBottom, &PicMyPc, &PicTable, &PicTop, &PicCtrl})
+            forms::on(p->KeyDown, this, &FrmMain::KeyClick);
+        for (forms::PictureBox *p : {&PicHui, &PicLeft, &PicMenu, &PicRight, &PicTool}) forms::on(p->KeyUp, this, &FrmMain::KeyClick);
+        forms::on(TimerDisFK.Tick, this, &FrmMain::TimerDisFK_Timer);
+    }
+    // The context menu's items 1 to 10 exist from the load on.
+    void wireContextMenu() {
+        for (forms::Menu &m : sTovkSub1) forms::on(m.Click, m.Index, this, &FrmMain::sTovkSub1_Click);
+        for (forms::Menu &m : sTovkInde1) forms::on(m.Click, m.Index, this, &FrmMain::sTovkInde1_Click);
+        for (forms::Menu &m : sTovkSub2) forms::on(m.Click, m.Index, this, &FrmMain::sTovkSub2_Click);
+        for (forms::Menu &m : sTovkInde2) forms::on(m.Click, m.Index, this, &FrmMain::sTovkInde2_Click);
+        for (forms::Menu &m : sTovkSub3) forms::on(m.Click, m.Index, this, &FrmMain::sTovkSub3_Click);
+        for (forms::Menu &m : sTovkInde3) forms::on(m.Click, m.Index, this, &FrmMain::sTovkInde3_Click);
+        for (forms::Menu &m : sTovkSub4) forms::on(m.Click, m.Index, this, &FrmMain::sTovkSub4_Click);
+        for (forms::Menu &m : sTovkSub5) forms::on(m.Click, m.Index, this, &FrmMain::sTovkSub5_Click);
+        for (forms::Menu &m : sTovkInde4) forms::on(m.Click, m.Index, this, &FrmMain::sTovkInde4_Click);
     }
 };
 

@@ -1,8 +1,8 @@
 // The practice desktop's typing checks: the change, focus, key and mouse
 // handlers of the input boxes and the list.  They read the step record as it
 // is when they run; a satisfied check completes the step (doNext), also
-// when a scene build set the text or the selection.  None has an error
-// guard: a text table that cannot be read ends the program.
+// when a scene build set the text or the selection.  A text table that
+// cannot be read matches nothing (logged once) instead of ending the program.
 #include "desktop/FrmMain.h"
 
 #include "core/desktop/TypingChecks.h"
@@ -11,6 +11,7 @@
 #include "core/scene/ListBox.h"
 #include "core/scene/TabLayout.h"
 #include "core/scene/TextTable.h"
+#include "desktop/DesktopFiles.h"
 #include "platform/Services.h"
 
 using forms::skip;
@@ -21,12 +22,8 @@ namespace {
 
 ActionKind stepKind() { return ket::scene::actionKind(currentStep().ActionCode()); }
 
-// The text-table line a field names; "000" is the empty line.
-QString tableLine(const QString &lineField) {
-    return ket::scene::fetchNumberedLine(ModData.TextTablePath, lineField).value_or(QString());
-}
-
-ket::scene::AcceptedAnswers stepAnswers() { return ket::scene::acceptedAnswers(tableLine(currentStep().AnswerLine())); }
+using ket::desktop::stepAnswers;
+using ket::desktop::textTableLine;
 
 // The keyboard layout chosen on the question panel; one that cannot be
 // activated is ignored.
@@ -37,12 +34,13 @@ void activateChosenLayout() {
 } // namespace
 
 void FrmMain::Text1_Change() {
-    ActionNo = currentStep().actionNumber();
-    const ket::scene::AcceptedAnswers answers = stepAnswers();
+    skip([this] { ActionNo = currentStep().actionNumber(); });
+    const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();
+    if (!answers) return;
     if (stepKind() == ActionKind::TypeAnswer) {
-        if (ket::desktop::matchesAnswer(Text1.Text(), answers)) doNext();
+        if (ket::desktop::matchesAnswer(Text1.Text(), *answers)) doNext();
     } else if (stepKind() == ActionKind::TypeExact) {
-        if (ket::desktop::matchesAnswerExactly(Text1.Text(), answers)) doNext();
+        if (ket::desktop::matchesAnswerExactly(Text1.Text(), *answers)) doNext();
     }
 }
 
@@ -58,22 +56,25 @@ void FrmMain::Text1_KeyUp(int KeyCode, int) {
     if (KeyCode != ket::state::kEnterKey ||
         (kind != ActionKind::TypeEnterOrClick && kind != ActionKind::TypeEnter && kind != ActionKind::TypeCell))
         return;
-    if (ket::desktop::matchesOnEnter(Text1.Text(), stepAnswers())) doNext();
+    const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();
+    if (answers && ket::desktop::matchesOnEnter(Text1.Text(), *answers)) doNext();
     else Text1.setText(QString());
 }
 
 void FrmMain::Text1_MouseUp(int, int, double, double) {
     if (stepKind() != ActionKind::SelectText) return;
-    if (Text1.SelText() == ket::scene::wholeText(tableLine(currentStep().HintLine()))) doNext();
+    const std::optional<QString> hint = textTableLine(currentStep().HintLine());
+    if (hint && ket::desktop::matchesSelection(Text1.SelText(), ket::scene::wholeText(*hint))) doNext();
 }
 
 void FrmMain::Text2_Change() {
-    if (ket::desktop::matchesWholeAnswer(Text2.Text(), ket::scene::wholeText(tableLine(currentStep().AnswerLine()))))
-        doNext();
+    const std::optional<QString> answer = textTableLine(currentStep().AnswerLine());
+    if (answer && ket::desktop::matchesWholeAnswer(Text2.Text(), ket::scene::wholeText(*answer))) doNext();
 }
 
 void FrmMain::Text3_Change() {
-    if (ket::desktop::matchesAnswer(Text3.Text(), stepAnswers())) doNext();
+    const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();
+    if (answers && ket::desktop::matchesAnswer(Text3.Text(), *answers)) doNext();
 }
 
 void FrmMain::Text3_GotFocus() { activateChosenLayout(); }

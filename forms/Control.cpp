@@ -6,6 +6,7 @@
 #include "forms/Pointers.h"
 #include "forms/Units.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace forms {
@@ -113,7 +114,12 @@ void Control::setPixelSize(QSize px) {
 
 void Control::setVisible(bool on) {
     visible_ = on;
-    if (widget_) widget_->setVisible(on);
+    if (!widget_) return;
+    // A control that hides keeps no keyboard focus: the keys go to its
+    // window, as on the old toolkit, not to a box no one can see.
+    QWidget *focus = QApplication::focusWidget();
+    if (!on && focus && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
+    widget_->setVisible(on);
 }
 
 void Control::setEnabled(bool on) {

@@ -12,7 +12,9 @@ ListBox::ListBox(Container *parent) : Control(parent) {
     fore_ = vbWindowText;
     auto *l = new ScrollHost<QListWidget>(this, parentWidget());
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    QObject::connect(l, &QListWidget::currentRowChanged, [this] { userSelected(); });
+    // The chosen entry changes when the selection does: the current row moves
+    // first, and a Click raised then would read no entry chosen yet.
+    QObject::connect(l, &QListWidget::itemSelectionChanged, [this] { userSelected(); });
     attach(l, false);
 }
 

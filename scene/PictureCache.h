@@ -5,13 +5,25 @@
 
 // The scene's pictures, decoded once per version of their file.  A build
 // names its background, overlays and chrome pictures anew on every step, and
-// decoding them dominated the build; a file is decoded again when its size
-// or modification time changes.  A file that is missing or undecodable
-// throws as forms::LoadPicture does, so a guarded statement still keeps the
-// control's previous picture.
+// the desktop's hover reloads a picture on every pointer move; decoding them
+// dominated both.  A file is decoded again when its size or modification
+// time changes.  A file that is missing or undecodable throws as
+// forms::LoadPicture does, so a guarded statement still keeps the control's
+// previous picture.
+//
+// The cache holds the pictures used last, up to a number of bytes of decoded
+// pixels: a bank has thousands of pictures, and a cache that kept them all
+// grew for the life of the program.
 namespace ket::scene {
 
 forms::Picture loadScenePicture(const QString &path);
 void clearPictureCache();
+
+inline constexpr qint64 kPictureCacheBytes = 32LL * 1024 * 1024;
+// Tests and the benchmark look inside and may lower the bound; a lower bound
+// drops the least recently used pictures at once.
+void setPictureCacheLimit(qint64 bytes);
+qint64 pictureCacheBytes();
+bool isPictureCached(const QString &path);
 
 } // namespace ket::scene

@@ -8,6 +8,19 @@ constexpr char16_t kLastPrintable = 126;
 
 QString folded(QStringView s) { return trimBlanks(s).toLower(); }
 
+// An answer line ending in "|" (or starting with it) has an empty
+// alternative, which would accept an empty box: it counts only when the
+// other alternative is empty too.
+template <typename Normal>
+bool matchesEither(QStringView typed, const scene::AcceptedAnswers &answers, Normal normal) {
+    const QString t = normal(typed);
+    const QString first = normal(answers.first);
+    const QString second = normal(answers.second);
+    const bool firstCounts = !first.isEmpty() || second.isEmpty();
+    const bool secondCounts = !second.isEmpty() || first.isEmpty();
+    return (firstCounts && t == first) || (secondCounts && t == second);
+}
+
 QString printableOnly(QStringView s) {
     QString out;
     for (QChar c : s)
@@ -25,13 +38,11 @@ QString trimBlanks(QStringView s) {
 }
 
 bool matchesAnswer(QStringView typed, const scene::AcceptedAnswers &answers) {
-    const QString t = folded(typed);
-    return t == folded(answers.first) || t == folded(answers.second);
+    return matchesEither(typed, answers, folded);
 }
 
 bool matchesAnswerExactly(QStringView typed, const scene::AcceptedAnswers &answers) {
-    const QString t = trimBlanks(typed);
-    return t == trimBlanks(answers.first) || t == trimBlanks(answers.second);
+    return matchesEither(typed, answers, trimBlanks);
 }
 
 bool matchesWholeAnswer(QStringView typed, QStringView whole) { return trimBlanks(typed) == trimBlanks(whole); }
@@ -39,5 +50,7 @@ bool matchesWholeAnswer(QStringView typed, QStringView whole) { return trimBlank
 bool matchesOnEnter(QStringView typed, const scene::AcceptedAnswers &answers) {
     return matchesAnswer(typed, answers) || matchesAnswer(printableOnly(typed), answers);
 }
+
+bool matchesSelection(QStringView selected, QStringView hint) { return selected.toString().toLower() == folded(hint); }
 
 } // namespace ket::desktop

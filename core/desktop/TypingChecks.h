@@ -22,4 +22,8 @@ bool matchesWholeAnswer(QStringView typed, QStringView whole);
 // characters other than the blank (codes 33 to 126) does so.
 bool matchesOnEnter(QStringView typed, const scene::AcceptedAnswers &answers);
 
+// SelectText: the selection as it stands, without regard to case, against
+// the hint text trimmed.
+bool matchesSelection(QStringView selected, QStringView hint);
+
 } // namespace ket::desktop

@@ -28,6 +28,8 @@ std::optional<KeyStroke> keyStrokeOfCode(QStringView code) {
 std::optional<KeyStroke> keySlot(const StepRecord &rec, int i) {
     const QStringView slot = rec.view(Field::KeySlot(i));
     if (!slot.startsWith(u"P")) return std::nullopt;
+    // Only a KeyStroke code counts: "P" before anything else is no key.
+    if (static_cast<int>(val(slot.mid(1))) / 1000 != 6) return std::nullopt;
     KeyStroke k = splitKey(slot.mid(1));
     if (i != 2 && k.keyCode >= 0 && k.keyCode <= 20) k.keyCode += 100;
     return k;

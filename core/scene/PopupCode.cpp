@@ -1,20 +1,12 @@
 #include "core/scene/PopupCode.h"
 
 #include "common/Numbers.h"
+#include "core/desktop/MenuText.h"
 #include "core/scene/StepRecord.h"
 
 namespace ket::scene {
 
-int menuSetOf(int code) {
-    switch (code / 1000) {
-    case 3: return 1;
-    case 4: return 2;
-    case 5: return 3;
-    case 6:
-    case 8: return 4;
-    default: return 0;
-    }
-}
+int menuSetOf(int code) { return desktop::menuSetOfCode(code); }
 
 PopupCode decodePopupCode(int code) {
     return {code, menuSetOf(code), code / 100 % 10, code / 10 % 10, code % 10};

@@ -188,7 +188,8 @@ TEST_F(SampleModule, HasAQuestionOfEveryActionKindTheDesktopNeeds) {
     for (ActionKind k : {ActionKind::LeftClick, ActionKind::DoubleClick, ActionKind::PopupStep, ActionKind::TypeEnter,
                          ActionKind::TypeAnswer, ActionKind::ListPick, ActionKind::KeyStroke, ActionKind::AutoNext,
                          ActionKind::DragDrop, ActionKind::PictureDrag, ActionKind::RubberBand, ActionKind::Hover,
-                         ActionKind::PathClick})
+                         ActionKind::PathClick, ActionKind::RightClick, ActionKind::PlainClick,
+                         ActionKind::ButtonClick})
         EXPECT_TRUE(kinds.count(k)) << actionKindName(k).toString().toStdString();
 }
 

@@ -29,4 +29,41 @@ TEST_F(PictureCache, ANewVersionOfTheFileIsDecodedAgainAndAMissingOneFails) {
     EXPECT_TRUE(loadScenePicture(QString()).isNull());
 }
 
+TEST_F(PictureCache, KeepsTheLeastRecentlyUsedPicturesWithinItsBytes) {
+    using namespace ket::scene;
+    clearPictureCache();
+    const auto path = [](const char *id) { return ModData.BankPath + QString::fromLatin1(id) + QStringLiteral(".rar"); };
+    for (const char *id : {"PA0001", "PA0002", "PA0003", "PA0004"}) writePicture(path(id), 16, 16);
+    const qint64 one = loadScenePicture(path("PA0001")).image().sizeInBytes();
+    setPictureCacheLimit(3 * one);
+
+    loadScenePicture(path("PA0002"));
+    loadScenePicture(path("PA0003"));
+    loadScenePicture(path("PA0001")); // used again: now the most recent
+    loadScenePicture(path("PA0004")); // pushes out the least recent, PA0002
+    EXPECT_TRUE(isPictureCached(path("PA0001")));
+    EXPECT_FALSE(isPictureCached(path("PA0002")));
+    EXPECT_TRUE(isPictureCached(path("PA0003")));
+    EXPECT_TRUE(isPictureCached(path("PA0004")));
+    EXPECT_EQ(pictureCacheBytes(), 3 * one);
+
+    // A new version of a file replaces its entry without counting it twice.
+    writePicture(path("PA0004"), 16, 16);
+    QFile f(path("PA0004"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("x"); // another size on disk
+    f.close();
+    loadScenePicture(path("PA0004"));
+    EXPECT_EQ(pictureCacheBytes(), 3 * one);
+
+    setPictureCacheLimit(one); // a lower bound drops at once
+    EXPECT_EQ(pictureCacheBytes(), one);
+    EXPECT_TRUE(isPictureCached(path("PA0004")));
+    writePicture(path("PA0005"), 64, 64); // larger than the bound: shown, not kept
+    EXPECT_EQ(loadScenePicture(path("PA0005")).pixelSize().width(), 64);
+    EXPECT_FALSE(isPictureCached(path("PA0005")));
+    EXPECT_TRUE(isPictureCached(path("PA0004")));
+    setPictureCacheLimit(kPictureCacheBytes);
+}
+
 } // namespace

@@ -123,8 +123,8 @@ std::vector<Picture> bankPictures() {
 
 void writePictures(const QString &dir, const std::vector<Picture> &pictures) {
     for (const Picture &b : pictures) {
-        QImage image(b.size, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        QImage image(b.size, b.translucent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        image.fill(b.translucent ? Qt::transparent : Qt::white);
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::TextAntialiasing);

@@ -17,6 +17,7 @@ struct Picture {
     QString name;
     QSize size;
     std::function<void(QPainter &)> draw;
+    bool translucent = false; // drawn on a clear ground: a highlight over a panel
 };
 
 // The bank's pictures, named by their six-character ids.

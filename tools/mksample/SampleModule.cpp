@@ -3,6 +3,7 @@
 #include "BankFiles.h"
 #include "BankPictures.h"
 #include "Cursors.h"
+#include "HighlightPictures.h"
 #include "InterfacePictures.h"
 #include "MenuText.h"
 #include "ModuleFacts.h"
@@ -59,6 +60,7 @@ void writeSampleModule(const QString &programDir) {
     const QString examData = programDir + u"/examdata/"_s;
     QDir().mkpath(examData);
     writePictures(examData, interfacePictures());
+    writePictures(examData, highlightPictures());
     writeCursors(programDir);
 }
 

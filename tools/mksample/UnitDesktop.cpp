@@ -41,7 +41,7 @@ Unit desktopUnit() {
               clickYes(pic::kDesktopConfirmNotice),
               end(pic::kDesktopNoNotice)}},
             {u"用鼠标将桌面上的“资料”文件夹拖到“回收站”中删除。"_s, {},
-             {{.action = u"0050"_s, .back = pic::kDesktop, .target = box(place::spot(place::kRecycleBinIcon)),
+             {{.action = u"0050"_s, .back = pic::kDesktop, .object = u"EE"_s, .target = box(place::spot(place::kRecycleBinIcon)),
                .source = box(place::userIcon(place::kDataFolderRow)),
                .cursor = ket::scene::cursorSlotText(u'M', u'0', 1),
                .hint = u"将“资料”文件夹拖到“回收站”图标上"_s},

@@ -34,8 +34,11 @@ Question chromeTour() {
     };
     Step jump = click(u"C3"_s, report, u"单击“报告.doc”（跳过第 4 步）"_s);
     jump.target->branch = u'5';
+    // The desktop's icon picture lies over the target box: the icon's own
+    // spot takes the click.
     Step desktopIcons = click(u"M0"_s, box(place::spot(place::kComputerIcon)), u"单击桌面上的“我的电脑”图标"_s);
     desktopIcons.back = pic::kDesktop;
+    desktopIcons.slotA = ket::scene::actionSlotText(u'H', u"62", 0, 0, 0, u'0');
     Step bare = click(u"EE"_s, plan, u"单击“计划.doc”"_s);
     bare.back = pic::kDocs;
     return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件。"_s, {},
@@ -56,17 +59,21 @@ Question chromeTour() {
 // My Computer with drive D, the Control Panel's two views, the extra
 // picture over the target (its id shares positions 167-172 with the drop
 // point: 30000 and 1xxxx spell "300001"), and a step without Start button.
+// My Computer, the Control Panel and the extra picture lie over their
+// target boxes, so their spots' slots complete those steps.
 Question objects() {
     const Box blank = box(QRect(300, 200, 40, 40));
+    using ket::scene::actionSlotText;
     return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再单击桌面上的图片。"_s, {},
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
-              .hint = u"双击“本地磁盘 (D:)”"_s},
+              .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .hint = u"双击“本地磁盘 (D:)”"_s},
              {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(5)),
-              .hint = u"单击“打印机和其它硬件”"_s},
+              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“打印机和其它硬件”"_s},
              {.action = u"0001"_s, .back = pic::kControlPanelClassic, .object = u"N1"_s,
-              .target = box(place::classicIcon(5)), .hint = u"单击“显示”图标"_s},
+              .target = box(place::classicIcon(5)),
+              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“显示”图标"_s},
              {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
-              .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
+              .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
              {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
               .dropY = 10000},
              {.action = u"0001"_s, .object = u"0F"_s, .target = box(place::kDesktopBlank),
@@ -83,8 +90,11 @@ Question imageSlots() {
     const std::vector<Image> second{slot(1, tileAt(0, 0), u"000000"_s), slot(2, tileAt(1, 2), u"888888"_s),
                                     slot(3, tileAt(2, 0), u"000000"_s), slot(4, tileAt(3, 0), u"888888"_s),
                                     slot(5, tileAt(4, 2), u"888888"_s), slot(6, tileAt(5, 0), u"000000"_s)};
+    // Picture 6 lies over the target; a click on it goes on by its branch.
+    Image sixthOverTarget = slot(6, tileAt(5, 3), u"888888"_s);
+    sixthOverTarget.branch = u'4';
     const std::vector<Image> third{slot(1, tileAt(0, 3), u"888888"_s), slot(3, tileAt(2, 3), u"888888"_s),
-                                   slot(6, tileAt(5, 3), u"888888"_s)};
+                                   sixthOverTarget};
     const QRect dragFrom = tileAt(0, 4);
     const QRect dragTo = tileAt(4, 4);
     return {u"按提示单击桌面上的图片，最后将“图片 5”向右拖动。"_s, {},
@@ -94,7 +104,7 @@ Question imageSlots() {
               .cursor = cursorSlotText(u'S', u'0', 3), .hint = u"单击移到下方的“图片 2”"_s},
              {.action = u"0001"_s, .target = box(tileAt(5, 3)), .images = third,
               .cursor = cursorSlotText(u'M', u'0', 99), .hint = u"单击最右边的“图片 6”"_s},
-             {.action = u"8001"_s, .images = {slot(5, dragFrom, sections::tile(5))},
+             {.action = u"8002"_s, .images = {slot(5, dragFrom, sections::tile(5))},
               .hint = u"将“图片 5”向右拖动约 300 像素"_s, .hintAt = QPoint(place::twips(dragFrom.x()), place::twips(dragFrom.bottom() + 8)),
               .dropX = place::twips(dragTo.x()), .dropY = place::twips(dragTo.y())},
              end(pic::kDesktop)}};
@@ -104,10 +114,10 @@ Question imageSlots() {
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
     return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的三个文件夹。"_s, {},
-            {{.action = u"0050"_s, .back = pic::kDocs, .target = box(place::folderItem(place::kWorkFolder)),
+            {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
-             {.action = u"0040"_s, .back = pic::kDocsPhotoMoved, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
+             {.action = u"0040"_s, .back = pic::kDocsPhotoMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
               .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 12, 12)),
               .hint = u"从右下方的空白处拖出虚线框，框住第一行"_s},
              end(pic::kDocsAllSelected)}};

@@ -2,6 +2,6 @@
 
 namespace sample {
 
-std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit(), scenesUnit(), panelsUnit()}; }
+std::vector<Unit> sampleUnits() { return {desktopUnit(), filesUnit(), settingsUnit(), scenesUnit(), panelsUnit(), actionsUnit()}; }
 
 } // namespace sample

@@ -12,6 +12,7 @@ Unit filesUnit();    // unit 2: files and folders
 Unit settingsUnit(); // unit 3: Control Panel and settings
 Unit scenesUnit();   // every part of a step's scene, and bank data that is not whole
 Unit panelsUnit();   // the desktop's panels and menus
+Unit actionsUnit();  // every way of acting that the others leave out
 
 std::vector<Unit> sampleUnits();
 

@@ -1,0 +1,68 @@
+// The scripted examinee answers every question of the sample module on the
+// practice desktop, with real input events only, and each question ends
+// completed; a wrong click leaves the step where it was.
+#include "../exercise_start/SampleFixture.h"
+#include "testsupport/ScriptedExaminee.h"
+
+#include "desktop/FrmMain.h"
+#include "frontend/StartExercise.h"
+#include "core/frontend/StartState.h"
+#include "core/scene/CurrentStep.h"
+
+using ket::testsupport::ScriptedExaminee;
+
+namespace {
+
+class SampleQuestions : public ket::test::SampleFixture {
+protected:
+    static constexpr int kSampleUnits = 6;
+
+    bool startUnit(int unit) {
+        if (unit >= kSampleUnits || ket::unitStarter(unit, programDir()) != ket::UnitStart::Started) return false;
+        startExercise(StartForm::Unit);
+        rig.clock.advance(300);
+        examinee.emplace(*FrmMain_, [this](int ms) { rig.clock.advance(ms); });
+        return true;
+    }
+    // What the panel's question load does for the desktop: step 1 of the
+    // question, built 100 ms later.
+    void showQuestion(int q) {
+        ModData.QuestionNo = static_cast<std::int16_t>(q);
+        ModData.StepNo = 1;
+        FrmMain_->Timer2.setEnabled(true);
+        rig.clock.advance(100);
+    }
+
+    std::optional<ScriptedExaminee> examinee;
+};
+
+TEST_F(SampleQuestions, EveryQuestionOfEveryUnitIsCompleted) {
+    int units = 0;
+    for (int unit = 0; startUnit(unit); ++unit) {
+        ++units;
+        for (int q = 1; q <= ModData.QuestionCount; ++q) {
+            showQuestion(q);
+            const bool completed = examinee->answerQuestion();
+            EXPECT_TRUE(completed) << "unit " << unit << " question " << q << " stuck at step " << ModData.StepNo
+                                   << " (" << ket::scene::currentStep().ActionCode().toStdString() << ") after "
+                                   << examinee->lastAction().toStdString();
+        }
+    }
+    EXPECT_EQ(units, 6);
+    EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
+TEST_F(SampleQuestions, AWrongClickLeavesTheStep) {
+    ASSERT_TRUE(startUnit(0));
+    showQuestion(1); // double-click My Computer
+    const QString record = ModData.StepRecord;
+    examinee->click(FrmMain_->LblZHU[61]);
+    examinee->click(FrmMain_->Label1, forms::vbRightButton);
+    examinee->click(FrmMain_->Label1);
+    EXPECT_EQ(ModData.StepNo, 1);
+    EXPECT_EQ(ModData.StepRecord, record);
+    examinee->doubleClick(FrmMain_->Label1);
+    EXPECT_EQ(ModData.QuestionStatus[1], 9);
+}
+
+} // namespace

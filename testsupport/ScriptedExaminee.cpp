@@ -1,0 +1,462 @@
+#include "testsupport/ScriptedExaminee.h"
+
+#include "common/Numbers.h"
+#include "core/desktop/PictureDrag.h"
+#include "core/desktop/Shortcuts.h"
+#include "desktop/FrmMain.h"
+#include "forms/Dialogs.h"
+#include "forms/Keys.h"
+#include "testsupport/TestRig.h"
+#include "forms/Units.h"
+#include "core/layout/HotSpots.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
+#include "core/scene/KeySlot.h"
+#include "core/scene/PopupCode.h"
+#include "core/scene/TabTemplates.h"
+#include "core/scene/TextTable.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace ket::testsupport {
+
+namespace {
+
+using ket::scene::ActionKind;
+using ket::scene::currentStep;
+
+Qt::KeyboardModifiers modifiersOf(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & forms::vbShiftMask) m |= Qt::ShiftModifier;
+    if (shift & forms::vbCtrlMask) m |= Qt::ControlModifier;
+    if (shift & forms::vbAltMask) m |= Qt::AltModifier;
+    return m;
+}
+
+Qt::MouseButton qtButton(int button) {
+    switch (button) {
+    case forms::vbRightButton: return Qt::RightButton;
+    case forms::vbMiddleButton: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+    }
+}
+
+struct QtKey {
+    int key = 0;
+    Qt::KeyboardModifiers keypad;
+};
+
+// The Qt key that the forms layer reads as a virtual-key code, found by
+// asking the forms layer itself, so the two can never disagree.
+QtKey qtKeyOf(int keyCode) {
+    static QMap<int, QtKey> known;
+    if (const auto it = known.constFind(keyCode); it != known.constEnd()) return *it;
+    const auto matches = [keyCode](int key, Qt::KeyboardModifiers mods) {
+        const QKeyEvent e(QEvent::KeyPress, key, mods);
+        return forms::keyCodeOf(e) == keyCode;
+    };
+    QtKey found;
+    for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        for (int key = 0x20; key <= 0x7e && !found.key; ++key)
+            if (matches(key, mods)) found = {key, mods};
+        for (int key = Qt::Key_Escape; key <= Qt::Key_F35 && !found.key; ++key)
+            if (matches(key, mods)) found = {key, mods};
+        if (found.key) break;
+    }
+    known.insert(keyCode, found);
+    return found;
+}
+
+// The text of a text-table line a field names, from its 4th character.
+QString tableText(QStringView lineField) {
+    const auto line = ket::scene::fetchNumberedLine(ModData.TextTablePath, lineField);
+    return line ? ket::scene::lineText(*line) : QString();
+}
+
+// The answer to type: the first accepted answer, or the second when the
+// first is empty.
+QString answerToType(bool wholeText) {
+    const QString line = ket::scene::fetchNumberedLine(ModData.TextTablePath, currentStep().AnswerLine()).value_or(QString());
+    if (wholeText) return ket::scene::wholeText(line);
+    const ket::scene::AcceptedAnswers answers = ket::scene::acceptedAnswers(line);
+    return answers.first.trimmed().isEmpty() ? answers.second : answers.first;
+}
+
+int slotNumber(const QString &slot, int from) { return static_cast<int>(ket::val(slot.mid(from - 1, 2))); }
+
+} // namespace
+
+ScriptedExaminee::ScriptedExaminee(FrmMain &desk, Wait wait) : desk_(desk), wait_(std::move(wait)) {}
+
+QPoint ScriptedExaminee::windowPoint(const forms::Control &c, std::optional<QPointF> at) const {
+    QWidget *w = c.widget();
+    const QPoint local = at ? QPoint(forms::pixelsX(at->x()), forms::pixelsY(at->y())) : w->rect().center();
+    return w->mapTo(desk_.widget(), local);
+}
+
+void ScriptedExaminee::send(QWidget *target, int type, QPoint windowPx, Qt::MouseButton button,
+                            Qt::MouseButtons held, Qt::KeyboardModifiers mods) {
+    QWidget *top = desk_.widget();
+    const QPoint global = top->mapToGlobal(windowPx);
+    QCursor::setPos(global);
+    QMouseEvent e(static_cast<QEvent::Type>(type), QPointF(target->mapFrom(top, windowPx)), QPointF(global), button,
+                  held, mods);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+namespace {
+QWidget *widgetAt(QWidget *top, QPoint windowPx) {
+    QWidget *w = top->childAt(windowPx);
+    return w ? w : top;
+}
+} // namespace
+
+void ScriptedExaminee::hover(const forms::Control &c, std::optional<QPointF> at) {
+    const QPoint p = windowPoint(c, at);
+    send(widgetAt(desk_.widget(), p), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void ScriptedExaminee::click(const forms::Control &c, int button, int shift, std::optional<QPointF> at) {
+    const QPoint p = windowPoint(c, at);
+    QWidget *target = widgetAt(desk_.widget(), p);
+    const Qt::KeyboardModifiers mods = modifiersOf(shift);
+    send(target, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, mods);
+    pressAndRelease(target, p, qtButton(button), mods);
+}
+
+void ScriptedExaminee::pressAndRelease(QWidget *target, QPoint windowPx, Qt::MouseButton button,
+                                       Qt::KeyboardModifiers mods) {
+    send(target, QEvent::MouseButtonPress, windowPx, button, button, mods);
+    send(target, QEvent::MouseButtonRelease, windowPx, button, Qt::NoButton, mods);
+}
+
+void ScriptedExaminee::doubleClick(const forms::Control &c) {
+    const QPoint p = windowPoint(c, {});
+    QWidget *target = widgetAt(desk_.widget(), p);
+    send(target, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    pressAndRelease(target, p, Qt::LeftButton, Qt::NoModifier);
+    send(target, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    send(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void ScriptedExaminee::drag(const forms::Control &from, const forms::Control &to, int shift) {
+    constexpr int kMoves = 8;
+    const QPoint start = windowPoint(from, {});
+    const QPoint end = windowPoint(to, {});
+    QWidget *pressed = widgetAt(desk_.widget(), start);
+    const Qt::KeyboardModifiers mods = modifiersOf(shift);
+    send(pressed, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, mods);
+    for (int i = 1; i <= kMoves; ++i)
+        send(pressed, QEvent::MouseMove, start + (end - start) * i / kMoves, Qt::NoButton, Qt::LeftButton, mods);
+    send(pressed, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, mods);
+}
+
+void ScriptedExaminee::key(int keyCode, int shift) {
+    const QtKey k = qtKeyOf(keyCode);
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != desk_.widget()->window()) focus = desk_.widget();
+    forms::pressKey(focus, k.key, modifiersOf(shift) | k.keypad);
+}
+
+void ScriptedExaminee::type(forms::TextBox &box, const QString &text) {
+    click(box);
+    forms::pressKey(box.widget(), Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) forms::pressKey(box.widget(), Qt::Key_Backspace);
+    else forms::typeText(box.widget(), text);
+}
+
+// A point of a panel that no spot or other control covers.
+void ScriptedExaminee::clickBareBackground(const forms::Control &panel, int button) {
+    QWidget *top = desk_.widget();
+    QWidget *w = panel.widget();
+    constexpr int kStep = 6;
+    for (int y = kStep; y < w->height(); y += kStep) {
+        for (int x = kStep; x < w->width(); x += kStep) {
+            const QPoint p = w->mapTo(top, QPoint(x, y));
+            if (top->childAt(p) != w) continue;
+            pressAndRelease(w, p, qtButton(button), Qt::NoModifier);
+            return;
+        }
+    }
+}
+
+void ScriptedExaminee::clickSpot(int n, int button) {
+    const bool startMenuEntry = n >= 71 && n <= 91;
+    if (startMenuEntry && !desk_.PicStart.Visible()) click(desk_.StartMenu);
+    click(desk_.LblZHU[n], button);
+}
+
+bool ScriptedExaminee::openPathStart(const QString &id, bool hasRows) {
+    if (id == ket::layout::kDesktopBackground) clickBareBackground(desk_.PicTable, forms::vbRightButton);
+    else if (id == ket::layout::kToolbarBackground) clickBareBackground(desk_.PicTool, forms::vbRightButton);
+    else if (id == ket::layout::kMyPcBackground) clickBareBackground(desk_.PicMyPc, forms::vbRightButton);
+    else if (id == ket::layout::kStartButton) click(desk_.StartMenu, forms::vbRightButton);
+    else if (id.startsWith(u'S')) {
+        const int digit = id.mid(1).toInt();
+        // Its pictures 1 to 3 open their menus with the right button.
+        click(desk_.ImgElse, hasRows && digit >= 1 && digit <= 3 ? forms::vbRightButton : forms::vbLeftButton);
+    } else {
+        const int n = ket::layout::spotOfId(id);
+        if (n < 1 || n > 102) return false;
+        // Desktop icons and My Computer items open their menus with the right button.
+        const bool contextMenu = hasRows && ((n >= 61 && n <= 70) || (n >= 92 && n <= 100));
+        clickSpot(n, contextMenu ? forms::vbRightButton : forms::vbLeftButton);
+    }
+    return true;
+}
+
+bool ScriptedExaminee::followPath(const QString &slot) {
+    const QString id = slot.mid(1, 2);
+    const int rows[] = {slotNumber(slot, 4), slotNumber(slot, 6), slotNumber(slot, 8)};
+    if (slot.startsWith(u'S')) {
+        if (id.startsWith(u'S')) doubleClick(desk_.ImgElse);
+        else doubleClick(desk_.LblZHU[ket::layout::spotOfId(id)]);
+        last_ = QStringLiteral("double click %1").arg(id);
+        return true;
+    }
+    // A menu command with a keyboard shortcut is given by its keys.
+    if (const ket::desktop::Shortcut *k = ket::desktop::findShortcut(ket::desktop::shortcutPathOf(slot))) {
+        key(k->keyCode, k->shift);
+        last_ = QStringLiteral("shortcut of %1").arg(slot);
+        return true;
+    }
+    if (!openPathStart(id, rows[0] > 0)) return false;
+    last_ = QStringLiteral("path %1").arg(slot);
+    if (rows[0] > 0) click(desk_.Lbl1J[rows[0]]);
+    if (rows[1] > 0) click(desk_.Lbl2J[rows[1]]);
+    if (rows[2] > 0) click(desk_.Lbl3J[rows[2]]);
+    return true;
+}
+
+bool ScriptedExaminee::chooseContextMenuEntry(int code) {
+    const ket::scene::PopupCode c = ket::scene::decodePopupCode(code);
+    if (c.row < 1 || c.row > 9 || c.item < 0 || c.item > 10) return false;
+    forms::Menu *lists[] = {nullptr, nullptr, &desk_.sTovkInde1[c.item], nullptr, &desk_.sTovkInde2[c.item],
+                            nullptr, &desk_.sTovkInde3[c.item], nullptr, nullptr, &desk_.sTovkInde4[c.item]};
+    forms::Menu *cascades[] = {nullptr, &desk_.sTovkMain1, nullptr, &desk_.sTovkMain2, nullptr, &desk_.sTovkMain3,
+                               nullptr, &desk_.sTovkMain4, &desk_.sTovkMain5, nullptr};
+    forms::Menu *submenuEntries[] = {nullptr, &desk_.sTovkSub1[c.item], nullptr, &desk_.sTovkSub2[c.item], nullptr,
+                                     &desk_.sTovkSub3[c.item], nullptr, &desk_.sTovkSub4[c.item],
+                                     &desk_.sTovkSub5[c.item], nullptr};
+    forms::Menu *inMenu = lists[c.row] ? lists[c.row] : cascades[c.row];
+    forms::Menu *entry = lists[c.row] ? nullptr : submenuEntries[c.row];
+
+    // An action of a shown menu that stands for one of the menu's items.
+    const auto actionFor = [](QMenu *shown, const forms::Menu &parent, const forms::Menu *item) -> QAction * {
+        QList<QAction *> visible;
+        for (QAction *a : shown->actions())
+            if (a->isVisible()) visible << a;
+        const std::vector<forms::Menu *> items = parent.visibleItems();
+        for (size_t i = 0; i < items.size() && static_cast<qsizetype>(i) < visible.size(); ++i)
+            if (items[i] == item) return visible[static_cast<qsizetype>(i)];
+        return nullptr;
+    };
+    const auto press = [](QWidget *w, int key) { forms::pressKey(w, key); };
+    bool chosen = false;
+    std::function<void()> chooseInSubmenu = [&] {
+        auto *sub = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *a = sub ? actionFor(sub, *inMenu, entry) : nullptr;
+        if (!a) {
+            if (sub) press(sub, Qt::Key_Escape);
+            if (auto *still = qobject_cast<QMenu *>(QApplication::activePopupWidget())) press(still, Qt::Key_Escape);
+            return;
+        }
+        sub->setActiveAction(a);
+        press(sub, Qt::Key_Return);
+        chosen = true;
+    };
+    const auto choose = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction *a = actionFor(menu, desk_.wm100, inMenu);
+        if (!a) {
+            press(menu, Qt::Key_Escape);
+            return;
+        }
+        menu->setActiveAction(a);
+        if (!entry) {
+            press(menu, Qt::Key_Return);
+            chosen = true;
+            return;
+        }
+        press(menu, Qt::Key_Right);
+        QTimer::singleShot(0, chooseInSubmenu);
+    };
+    forms::DialogService *scripted = forms::setDialogs(nullptr);
+    QTimer::singleShot(0, choose);
+    click(desk_.Label1, forms::vbRightButton);
+    forms::setDialogs(scripted);
+    last_ = QStringLiteral("context menu %1").arg(code);
+    return chosen;
+}
+
+bool ScriptedExaminee::selectHint() {
+    auto *edit = qobject_cast<QLineEdit *>(desk_.Text1.widget());
+    if (!edit) return false;
+    const QString hint = tableText(currentStep().HintLine()).trimmed();
+    const qsizetype from = edit->text().indexOf(hint, 0, Qt::CaseInsensitive);
+    if (hint.isEmpty() || from < 0) return false;
+    const auto xOf = [edit](qsizetype pos) {
+        for (int x = 0; x < edit->width(); ++x)
+            if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) >= pos) return x;
+        return edit->width() - 1;
+    };
+    QWidget *top = desk_.widget();
+    const QPoint start = edit->mapTo(top, QPoint(xOf(from), edit->height() / 2));
+    const QPoint end = edit->mapTo(top, QPoint(xOf(from + hint.size()), edit->height() / 2));
+    send(edit, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    send(edit, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(edit, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    last_ = QStringLiteral("select %1").arg(hint);
+    return true;
+}
+
+bool ScriptedExaminee::typeAnswer(const QString &code) {
+    forms::TextBox &box = code == u"0021" ? desk_.Text2 : code == u"0027" ? desk_.Text3 : desk_.Text1;
+    if (code == u"0023") return selectHint();
+    const QString answer = answerToType(code == u"0021");
+    type(box, answer);
+    last_ = QStringLiteral("type %1 (%2)").arg(answer, code);
+    if (code == u"0022" || code == u"0024" || code == u"0028") key(forms::vbKeyReturn);
+    if (code == u"0026") click(desk_.Label1);
+    return true;
+}
+
+bool ScriptedExaminee::pickListEntry() {
+    auto *list = qobject_cast<QListWidget *>(desk_.LstLA.widget());
+    if (!list) return false;
+    const int index = static_cast<int>(ket::val(currentStep().AnswerLine()));
+    QListWidgetItem *item = list->item(index);
+    if (!item) return false;
+    last_ = QStringLiteral("list entry %1").arg(index);
+    const QRect r = list->visualItemRect(item);
+    if (list->viewport()->rect().contains(r.center())) {
+        const QPoint p = list->viewport()->mapTo(desk_.widget(), r.center());
+        pressAndRelease(list->viewport(), p, Qt::LeftButton, Qt::NoModifier);
+        return true;
+    }
+    // Below what the list shows: the arrow keys walk down to it.
+    list->setFocus();
+    for (int i = list->currentRow(); i < index; ++i) forms::pressKey(list, Qt::Key_Down);
+    return true;
+}
+
+bool ScriptedExaminee::dragPicture(int code) {
+    const std::optional<ket::desktop::DropRule> rule = ket::desktop::dropRule(code);
+    if (!rule) return false;
+    constexpr int kMoves = 16;
+    constexpr int kBeyond = 12; // pixels past the drop line
+    QWidget *picture = desk_.Image5.widget();
+    const QPoint start = windowPoint(desk_.Image5, {});
+    const QPoint line(forms::pixelsX(desk_.DropX * ModData.ScaleX), forms::pixelsY(desk_.DropY * ModData.ScaleY));
+    // The picture's edge follows the pointer at half speed and settles on it.
+    QPoint aim = start;
+    if (rule->xSense != 0) aim.setX(line.x() + rule->xSense * kBeyond);
+    if (rule->ySense != 0) aim.setY(line.y() + rule->ySense * kBeyond);
+    send(picture, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    for (int i = 0; i < kMoves; ++i) send(picture, QEvent::MouseMove, aim, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    send(picture, QEvent::MouseButtonRelease, aim, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    last_ = QStringLiteral("picture drag %1").arg(code);
+    return true;
+}
+
+bool ScriptedExaminee::targetCovered() const {
+    const QPoint centre = windowPoint(desk_.Label1, {});
+    return desk_.widget()->childAt(centre) != desk_.Label1.widget();
+}
+
+bool ScriptedExaminee::answerStep() {
+    const ket::scene::StepRecord rec = currentStep();
+    const QString code = rec.ActionCode();
+    const ActionKind kind = ket::scene::actionKind(code);
+    const int number = static_cast<int>(ket::val(code));
+    last_.clear();
+    // A tab dialog's target waits behind its tab: choose the tab first.
+    if (rec.isTabStep() && desk_.Label1.Width() <= forms::twipsX(1)) click(desk_.LblXXK[ket::scene::tabNumber(rec.TabTarget())]);
+    // A target under a panel or a picture is reached through the spot its
+    // slot names.
+    const bool clickOnTarget = kind == ActionKind::LeftClick || kind == ActionKind::PlainClick ||
+                               kind == ActionKind::DoubleClick || kind == ActionKind::RightClick;
+    if (clickOnTarget && targetCovered()) {
+        for (const ket::scene::ActionSlot &slot : {rec.SlotA(), rec.SlotB()})
+            if (slot.isClickPath() || slot.isDoubleClick()) return followPath(slot.text());
+    }
+    switch (kind) {
+    case ActionKind::QuestionEnd: return false;
+    case ActionKind::AutoNext:
+        last_ = QStringLiteral("wait");
+        wait_(1000);
+        return true;
+    case ActionKind::LeftClick:
+    case ActionKind::PlainClick:
+        last_ = QStringLiteral("click target");
+        click(desk_.Label1);
+        return true;
+    case ActionKind::DoubleClick:
+        last_ = QStringLiteral("double click target");
+        doubleClick(desk_.Label1);
+        return true;
+    case ActionKind::RightClick:
+        last_ = QStringLiteral("right click target");
+        click(desk_.Label1, forms::vbRightButton);
+        return true;
+    case ActionKind::ButtonClick:
+        last_ = QStringLiteral("button click %1").arg(code);
+        click(desk_.Label1, number % 100, number % 1000 / 100);
+        return true;
+    case ActionKind::Hover:
+        last_ = QStringLiteral("hover target");
+        hover(desk_.Label1);
+        return true;
+    case ActionKind::RubberBand:
+    case ActionKind::DragDrop:
+        last_ = QStringLiteral("drag %1").arg(code);
+        drag(desk_.Label4, desk_.Label1, static_cast<int>(ket::val(rec.DragShift())));
+        return true;
+    case ActionKind::PictureDrag: return dragPicture(number);
+    case ActionKind::ListPick: return pickListEntry();
+    case ActionKind::KeyStroke:
+        if (const auto k = ket::scene::keyStrokeOfCode(code)) {
+            last_ = QStringLiteral("key %1").arg(code);
+            key(k->keyCode, k->shift);
+            return true;
+        }
+        return false;
+    case ActionKind::PopupStep: return chooseContextMenuEntry(ket::scene::popupCodeOf(rec));
+    default: break;
+    }
+    if (ket::scene::isTypingCode(code)) return typeAnswer(code);
+    if (rec.MenuSlot().startsWith(u'R')) return chooseContextMenuEntry(ket::scene::popupCodeOf(rec));
+    for (int i = 1; i <= ket::scene::Field::kKeySlots; ++i) {
+        if (const auto k = ket::scene::keySlot(rec, i)) {
+            last_ = QStringLiteral("key slot %1").arg(i);
+            key(k->keyCode, k->shift);
+            return true;
+        }
+    }
+    for (const ket::scene::ActionSlot &slot : {rec.SlotA(), rec.SlotB(), rec.SlotC()})
+        if (slot.isClickPath() || slot.isDoubleClick() || slot.isPreMark()) return followPath(slot.text());
+    return false;
+}
+
+bool ScriptedExaminee::answerQuestion(int maxSteps) {
+    const auto completed = [] { return ModData.QuestionStatus[static_cast<size_t>(ModData.QuestionNo)] == 9; };
+    for (int i = 0; i < maxSteps && !completed(); ++i) {
+        const int step = ModData.StepNo;
+        const QString record = ModData.StepRecord;
+        if (!answerStep()) return completed();
+        if (!completed() && ModData.StepNo == step && ModData.StepRecord == record) return false;
+    }
+    return completed();
+}
+
+} // namespace ket::testsupport

@@ -1,0 +1,79 @@
+#pragma once
+// An examinee for tests: it reads the practice desktop's current step record
+// as it stands and answers it with real input - mouse presses, moves and
+// releases sent to the widget under the pointer, keys sent to the widget
+// with the focus, typing, menu choices in the real popup menu - never by
+// calling a handler.
+//
+//   ScriptedExaminee examinee(*FrmMain_, [&](int ms) { rig.clock.advance(ms); });
+//   ASSERT_TRUE(examinee.answerQuestion());      // QuestionStatus(QuestionNo) is 9
+//   examinee.click(FrmMain_->LblZHU[62]);        // a single action of the test's own
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+#include <functional>
+#include <optional>
+
+class FrmMain;
+class QWidget;
+
+namespace forms {
+class Control;
+class TextBox;
+} // namespace forms
+
+namespace ket::testsupport {
+
+class ScriptedExaminee {
+public:
+    // `wait` lets the program's time pass (the test rig's virtual clock).
+    using Wait = std::function<void(int ms)>;
+    ScriptedExaminee(FrmMain &desk, Wait wait);
+
+    // Answers the step shown; false when its record asks for nothing the
+    // examinee knows how to give (the question's end record included).
+    bool answerStep();
+    // Answers steps until the question is completed; false when a step is
+    // still shown after its answer, or after `maxSteps` steps.
+    bool answerQuestion(int maxSteps = 40);
+    // What the last answerStep did, for messages.
+    const QString &lastAction() const { return last_; }
+
+    // Single actions.  Buttons and Shift states as the program's handlers
+    // see them: 1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt.  `at` is
+    // a point of the control in twips from its corner; its middle by default.
+    void click(const forms::Control &c, int button = 1, int shift = 0, std::optional<QPointF> at = {});
+    void doubleClick(const forms::Control &c);
+    void hover(const forms::Control &c, std::optional<QPointF> at = {});
+    // Press on `from`, moves towards `to`'s middle, release there; the
+    // pressed control gets the moves and the release, as the toolkit's
+    // capture has it.
+    void drag(const forms::Control &from, const forms::Control &to, int shift = 0);
+    // A key press and release (virtual-key code) at the widget with the focus.
+    void key(int keyCode, int shift = 0);
+    void type(forms::TextBox &box, const QString &text);
+
+private:
+    bool followPath(const QString &slot);
+    bool targetCovered() const;
+    bool openPathStart(const QString &id, bool hasRows);
+    void clickSpot(int n, int button);
+    bool chooseContextMenuEntry(int popupCode);
+    bool typeAnswer(const QString &code);
+    bool pickListEntry();
+    bool dragPicture(int code);
+    bool selectHint();
+    void clickBareBackground(const forms::Control &panel, int button);
+
+    QPoint windowPoint(const forms::Control &c, std::optional<QPointF> at) const;
+    void pressAndRelease(QWidget *target, QPoint windowPx, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    void send(QWidget *target, int type, QPoint windowPx, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers mods);
+
+    FrmMain &desk_;
+    Wait wait_;
+    QString last_;
+};
+
+} // namespace ket::testsupport
