@@ -6,7 +6,7 @@
 #include "core/demo/DrawnMenus.h"
 #include "core/scene/CurrentStep.h"
 #include "core/state/ModData.h"
-#include "demo/MenuSource.h"
+#include "core/desktop/MenuText.h"
 #include "platform/Services.h"
 
 using forms::skip;
@@ -56,7 +56,13 @@ ket::demo::DemoMenuChoice FrmYanShi::chooseDrawnMenu(QStringList &block) {
     const ket::demo::DemoMenuChoice choice = ket::demo::demoMenuChoice(ket::scene::currentStep());
     ActionNo = choice.actionNo;
     MenuNo = static_cast<std::int16_t>(choice.menuNo);
-    block = ket::demo::drawnMenuBlock(platform::services().program->folder(), choice.set, choice.menuNo);
+    // A missing or short file leaves the lines it lacks empty.
+    block = QStringList(ket::desktop::kMenuBlockLines, QString());
+    forms::skip([&] {
+        block = ket::desktop::readMenuBlock(platform::services().program->folder() + QStringLiteral("/sMenu.sys"),
+                                            choice.set, choice.menuNo)
+                    .lines;
+    });
     return choice;
 }
 
@@ -74,7 +80,7 @@ void FrmYanShi::RightKeyMenu() {
     QStringList block;
     const ket::demo::DemoMenuChoice choice = chooseDrawnMenu(block);
     const ket::demo::MenuPlace at{PtX, PtY, Width(), Height(), ModData.ScaleY, choice.expected, TgtX, TgtY};
-    aimAtMenuEntry(ket::demo::drawContextMenu(DrawnMenu, block, at, measureMenuText(), ket::demo::drawnMenuEntries),
+    aimAtMenuEntry(ket::demo::drawContextMenu(DrawnMenu, block, at, measureMenuText(), ket::desktop::menuEntries),
                    TimerRM);
 }
 
@@ -84,7 +90,7 @@ void FrmYanShi::RightKeySub() {
     QStringList block;
     const ket::demo::DemoMenuChoice choice = chooseDrawnMenu(block);
     aimAtMenuEntry(ket::demo::drawSubMenu(DrawnSub, DrawnMenu, block, choice.expected, measureMenuText(),
-                                          ket::demo::drawnMenuEntries),
+                                          ket::desktop::menuEntries),
                    TimerRS);
 }
 

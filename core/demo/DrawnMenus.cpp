@@ -1,6 +1,7 @@
 #include "core/demo/DrawnMenus.h"
 
 #include "common/Numbers.h"
+#include "core/desktop/MenuText.h"
 #include "core/demo/PointerMotion.h"
 
 #include <algorithm>
@@ -38,9 +39,6 @@ constexpr std::array<RowLines, 9> kRowLines{{
 }};
 
 QString blockLine(const QStringList &block, int n) { return n >= 1 && n <= block.size() ? block[n - 1] : QString(); }
-
-// A row line that is exactly "0" leaves its row out; an empty one does not.
-bool rowAbsent(const QString &line) { return line == u"0"; }
 
 std::int32_t centreX(const Box &b) { return centreCoordinate(b.left, b.width); }
 std::int32_t centreY(const Box &b) { return centreCoordinate(b.top, b.height); }
@@ -149,7 +147,7 @@ MenuAim drawContextMenu(ContextMenu &menu, const QStringList &block, const MenuP
     for (const RowLines &r : kRowLines) {
         if (r.caption != 0) {
             const QString caption = blockLine(block, r.caption);
-            if (rowAbsent(caption)) continue;
+            if (desktop::menuRowAbsent(caption)) continue;
             CascadeRow &c = menu.cascades[*cascadeSlot(r.row)];
             c.caption.visible = true;
             c.caption.caption = caption;
@@ -161,7 +159,7 @@ MenuAim drawContextMenu(ContextMenu &menu, const QStringList &block, const MenuP
             continue;
         }
         const QString line = blockLine(block, r.entries);
-        if (rowAbsent(line)) continue;
+        if (desktop::menuRowAbsent(line)) continue;
         layOutEntries(split(line), menu.face.left, y, separators, widest, menu.lists[*listSlot(r.row)],
                       menu.separators, measure);
     }

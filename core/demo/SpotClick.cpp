@@ -1,5 +1,6 @@
 #include "core/demo/SpotClick.h"
 
+#include "core/desktop/MenuPlacement.h"
 #include "core/scene/PictureNames.h"
 #include "core/scene/StepRecord.h"
 
@@ -13,8 +14,6 @@ constexpr Point kProgramsMenu{2160, 2565};   // Start-menu item 84
 constexpr Point kSettingsMenu{5535, 2890};   // Start-menu item 80
 constexpr double kTitleFitRight = 12300;
 constexpr double kTitleFitBottom = 8820;
-constexpr double kCascadeBottom = 8820;
-constexpr double kCascadeRight = 11850;
 constexpr double kLevelOverlap = 15;
 
 constexpr int kToolbarMenuSpot = 23;
@@ -105,13 +104,14 @@ Rect windowFit(Rect popup, double windowWidth, double windowHeight) {
 
 Point cascadePlace(const layout::Cascade &cascade, const Rect &firstLevel, const Rect &row, double width,
                    double height, Scale s) {
-    Point p{firstLevel.left + firstLevel.width - cascade.overlap * s.x, row.top};
-    // The Start menu's cascades open upwards from their row, or at the top.
-    if (cascade.key == u"8401" || cascade.key == u"8408") p.y = row.top + row.height - height;
-    if (cascade.key == u"8410") p.y = firstLevel.top;
-    if (p.y + height > kCascadeBottom * s.y) p.y = kCascadeBottom * s.y - height;
-    if (p.x + width > kCascadeRight * s.x) p.x = firstLevel.left - width + kLevelOverlap * s.x;
-    return p;
+    const desktop::MenuBox pic1J{firstLevel.left, firstLevel.top, firstLevel.width, firstLevel.height};
+    // The demonstration's rows carry window coordinates; the desktop's lie in
+    // the first-level menu.
+    const double rowTop = row.top - firstLevel.top;
+    const desktop::Place opened = desktop::cascadeOpening(pic1J, rowTop, cascade.overlap, s.x);
+    const desktop::Place p = desktop::cascadeCorrected(cascade.key, pic1J, rowTop, row.height,
+                                                       {opened.left, opened.top, width, height}, s.x, s.y);
+    return {p.left, p.top};
 }
 
 Point thirdLevelPlace(const Rect &secondLevel, const Rect &row, Scale s) {

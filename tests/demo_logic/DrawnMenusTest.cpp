@@ -1,4 +1,5 @@
 #include "core/demo/DrawnMenus.h"
+#include "core/desktop/MenuText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,6 @@ QSizeF designMeasure(const QString &text) {
     }
     return {w, 180};
 }
-
-// The split of a menu text line: at "|", at most ten entries.
-QStringList splitAtBars(const QString &line) { return line.split(u'|').mid(0, 10); }
 
 // A menu block: the given 1-based lines, every other line "0" (row absent).
 QStringList block(std::initializer_list<std::pair<int, const char *>> lines) {
@@ -39,11 +37,11 @@ MenuPlace at(std::int32_t x, std::int32_t y, MenuDigits expected, double windowW
 }
 
 MenuAim draw(ContextMenu &m, const QStringList &b, const MenuPlace &p) {
-    return drawContextMenu(m, b, p, designMeasure, splitAtBars);
+    return drawContextMenu(m, b, p, designMeasure, ket::desktop::menuEntries);
 }
 
 MenuAim drawSub(SubMenu &s, const ContextMenu &m, const QStringList &b, MenuDigits d) {
-    return drawSubMenu(s, m, b, d, designMeasure, splitAtBars);
+    return drawSubMenu(s, m, b, d, designMeasure, ket::desktop::menuEntries);
 }
 
 const MenuLabel &listItem(const ContextMenu &m, int row, int item) { return m.lists[*listSlot(row)][size_t(item)]; }
