@@ -19,20 +19,18 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "Measure.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ket::bench::Clock;
+using ket::bench::median;
 using ket::layout::Rect;
 namespace Field = ket::scene::Field;
-
-double median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 template <class F>
 double microseconds(F &&work) {

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "Measure.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -31,7 +33,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using ket::bench::Clock;
+using ket::bench::median;
+using ket::bench::microseconds;
 
 struct StepAt {
     int unit;
@@ -110,16 +114,6 @@ double decodeStepPictures(const QString &record) {
         benchmark::DoNotOptimize(QImage::fromData(f.readAll()));
     }
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
-
-double microseconds(Clock::time_point since) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - since).count();
 }
 
 // A build that decodes every picture afresh, as the first build of a step

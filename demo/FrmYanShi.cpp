@@ -1,6 +1,7 @@
 #include "demo/FrmYanShi.h"
 
 #include "common/Numbers.h"
+#include "core/demo/DrawnMenus.h"
 #include "core/layout/DemoSetup.h"
 #include "core/scene/CurrentStep.h"
 #include "desktop/FrmMain.h"
@@ -9,6 +10,8 @@
 #include "scene/SceneBuild.h"
 #include "scene/SceneDesign.h"
 #include "scene/SceneSections.h"
+
+#include <QImage>
 
 forms::FormRef<FrmYanShi> FrmYanShi_;
 
@@ -21,6 +24,18 @@ constexpr double kRingSize = 375;  // twips
 constexpr double kOffStage = -500; // twips, unscaled: the ring and pointer after the end record
 constexpr double kDragPicture = 480;
 constexpr double kHintDesignSize = 10.5;
+// A cascade row's arrow: a black triangle pointing right, 4 x 7 pixels on white.
+const forms::Picture &submenuArrow() {
+    static const forms::Picture arrow = [] {
+        QImage image(4, 7, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < 4; ++x)
+            for (int y = x; y <= 6 - x; ++y) image.setPixel(x, y, qRgb(0, 0, 0));
+        return forms::Picture(image);
+    }();
+    return arrow;
+}
+
 } // namespace
 
 FrmYanShi::FrmYanShi() {
@@ -53,6 +68,48 @@ FrmYanShi::FrmYanShi() {
         l.setBorderColor(kWhite);
         l.setBorderWidth(kFrameWidth);
     }
+    for (forms::Label *l : drawnMenuLabels()) {
+        l->setBackStyle(forms::vbTransparent);
+        l->setAutoSize(true);
+        l->setVisible(false);
+    }
+    MenuMeasure.setVisible(false);
+    for (int row : ket::demo::kCascadeRows) {
+        ImgJLSanjiao[row].setPicture(submenuArrow());
+        ImgJLSanjiao[row].setVisible(false);
+    }
+    stackDrawnMenus();
+    wire();
+}
+
+// The arrays' elements are made after the window's other controls; the
+// submenu goes above the main menu, and the frames and the drawn pointer
+// above both.
+void FrmYanShi::stackDrawnMenus() {
+    for (int i = 0; i <= 9; ++i) LRFGX[i].ZOrder(0);
+    for (int row : ket::demo::kCascadeRows) {
+        LRMJL[row].ZOrder(0);
+        ImgJLSanjiao[row].ZOrder(0);
+    }
+    for (auto *array : {&LRM2, &LRM4, &LRM6, &LRM9})
+        for (int k = 0; k <= 9; ++k) (*array)[k].ZOrder(0);
+    LRightSub.ZOrder(0);
+    ShapeRSUB.ZOrder(0);
+    for (int i = 0; i <= 5; ++i) LRSFgx[i].ZOrder(0);
+    for (int k = 0; k <= 9; ++k) LRS[k].ZOrder(0);
+    for (forms::Control *c : std::initializer_list<forms::Control *>{&Shape6, &Shape2, &Shape4, &Shape1, &Shape5, &ImgICO})
+        c->ZOrder(0);
+    // The white fill under the outline, so no fill line cuts an edge.
+    for (forms::Line &l : LPoinB) l.ZOrder(0);
+    for (forms::Line &l : LPoint) l.ZOrder(0);
+}
+
+std::vector<forms::Label *> FrmYanShi::drawnMenuLabels() {
+    std::vector<forms::Label *> labels{&MenuMeasure};
+    for (int row : ket::demo::kCascadeRows) labels.push_back(&LRMJL[row]);
+    for (auto *array : {&LRM2, &LRM4, &LRM6, &LRM9, &LRS})
+        for (int k = 0; k <= 9; ++k) labels.push_back(&(*array)[k]);
+    return labels;
 }
 
 void FrmYanShi::Form_Load() {

@@ -2,6 +2,8 @@
 // The demonstration window: the same scene set as the practice desktop, on
 // which a drawn pointer performs the steps of the current question.  Every
 // control lies on the window itself; hot spots carry window coordinates.
+#include "core/demo/DemoSteps.h"
+#include "core/demo/DrawnMenus.h"
 #include "core/layout/Geometry.h"
 #include "core/scene/SceneVariables.h"
 #include "forms/Absent.h"
@@ -10,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // The layout routines (ToolCSH, MenuCSH, CtrlCSH, HuiRenwuCSH, Tool1JCSH to
 // Tool3JCSH) come from layout/LayoutRoutines.h.
@@ -77,6 +80,7 @@ public:
     forms::Shape ShapeRSUB{this};
     forms::ControlArray<forms::Line> LRSFgx{forms::Bounds{0, 5}, this};
     forms::ControlArray<forms::Label> LRS{forms::Bounds{0, 9}, this};
+    forms::Label MenuMeasure{this};    // never shown: measures menu captions
 
     // --- frames, click ring, drag picture and the drawn pointer, on top
     forms::Shape Shape6{this};         // rubber band
@@ -131,6 +135,9 @@ public:
     std::int16_t StepX = 0;
     std::int16_t StepY = 0;
     double StepLen = 0;
+    // The drawn context menu and submenu as laid out; their controls show them.
+    ket::demo::ContextMenu DrawnMenu;
+    ket::demo::SubMenu DrawnSub;
 
     // --- operations
     // The set-up's panel layout: the desktop's panel table in window twips.
@@ -141,9 +148,90 @@ public:
     void DoubleXXK();
     void CSH();
     void GoStep(const QString &cStep);
+    // The player.
+    void pointMove();
+    void aimPointer();
+    void RightKeyMenu();
+    void RightKeySub();
 
 protected:
     void Form_Load() override;
+
+private:
+    // Abort: a double click on the window or an overlay picture, or Enter,
+    // Space, Esc.
+    void Form_DblClick();
+    void Image_DblClick();
+    void Form_KeyUp(int &KeyCode, int Shift);
+    void TimEnd_Timer();
+    // Mover and arrival dispatcher.
+    void Timer2_Timer();
+    // Action timers.
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+    void Timer8_Timer();
+    void Timer9_Timer();
+    void TimerRM_Timer();
+    void TimerRS_Timer();
+    void TimerStart_Timer();
+
+    void wire() {
+        forms::on(DblClick, this, &FrmYanShi::Form_DblClick);
+        forms::on(Image1.DblClick, this, &FrmYanShi::Image_DblClick);
+        forms::on(Image2.DblClick, this, &FrmYanShi::Image_DblClick);
+        forms::on(Image3.DblClick, this, &FrmYanShi::Image_DblClick);
+        forms::on(Image4.DblClick, this, &FrmYanShi::Image_DblClick);
+        forms::on(Image5.DblClick, this, &FrmYanShi::Image_DblClick);
+        forms::on(KeyUp, this, &FrmYanShi::Form_KeyUp);
+        forms::on(TimEnd.Tick, this, &FrmYanShi::TimEnd_Timer);
+        forms::on(Timer1.Tick, this, &FrmYanShi::Timer1_Timer);
+        forms::on(Timer2.Tick, this, &FrmYanShi::Timer2_Timer);
+        forms::on(Timer3.Tick, this, &FrmYanShi::Timer3_Timer);
+        forms::on(Timer4.Tick, this, &FrmYanShi::Timer4_Timer);
+        forms::on(Timer5.Tick, this, &FrmYanShi::Timer5_Timer);
+        forms::on(Timer6.Tick, this, &FrmYanShi::Timer6_Timer);
+        forms::on(Timer7.Tick, this, &FrmYanShi::Timer7_Timer);
+        forms::on(Timer8.Tick, this, &FrmYanShi::Timer8_Timer);
+        forms::on(Timer9.Tick, this, &FrmYanShi::Timer9_Timer);
+        forms::on(TimerRM.Tick, this, &FrmYanShi::TimerRM_Timer);
+        forms::on(TimerRS.Tick, this, &FrmYanShi::TimerRS_Timer);
+        forms::on(TimerStart.Tick, this, &FrmYanShi::TimerStart_Timer);
+    }
+
+    // Steps of the arrival dispatcher.
+    void drawPointerOrCursor(const QString &code);
+    void dispatchArrival(const QString &code);
+    void tabPhase();
+    void dragFirstPhase(const QString &code);
+    void typingSetUp();
+    void pictureDragSetUp();
+    void pathStep();
+    void openStartMenu(int n);
+    // Clicks of a path.
+    void DemoZhuMouseUp(QString &code);
+    void DemoLbl1JClick(std::int16_t &row);
+    void DemoLbl2JClick(std::int16_t &row);
+    void DemoLbl3JClick(std::int16_t &row);
+    void endPath();
+    // The pointer's motion.
+    void stepPointer();
+    bool pointerArrived() const;
+    void aimAtCentreOf(const forms::Control &c);
+    bool moverArrived();
+    bool moverTick();
+    void blinkRing(bool restartCount);
+    void ringToPointer();
+    // The drawn menus.
+    void stackDrawnMenus();
+    std::vector<forms::Label *> drawnMenuLabels();
+    void showDrawnMenus();
+    ket::demo::MeasureText measureMenuText();
+    ket::demo::DemoMenuChoice chooseDrawnMenu(QStringList &block);
+    void aimAtMenuEntry(const ket::demo::MenuAim &aim, forms::Timer &mover);
 };
 
 extern forms::FormRef<FrmYanShi> FrmYanShi_;

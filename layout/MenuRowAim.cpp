@@ -1,7 +1,6 @@
 #include "layout/MenuRowAim.h"
 
 #include "core/layout/MenuRowMarks.h"
-#include "core/layout/PointerAim.h"
 #include "demo/FrmYanShi.h"
 #include "layout/PlaceSpots.h"
 
@@ -13,12 +12,7 @@ void aimAtMenuRow(FrmYanShi &w, const Rows &rows, int row, forms::Timer &mover) 
         w.TgtY = aim->tgtY;
         guarded([&] { place(w.Shape1, aim->frame); });
     }
-    guarded([&] {
-        const PointerAim a = aimPointer(w.PtX, w.PtY, w.TgtX, w.TgtY, w.StepX);
-        w.StepLen = a.stepLen;
-        w.StepX = a.stepX;
-        w.StepY = a.stepY;
-    });
+    guarded([&] { w.aimPointer(); });
     guarded([&] { mover.setEnabled(true); });
 }
 

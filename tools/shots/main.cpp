@@ -99,18 +99,20 @@ public:
 
     void advance(int ms) { folder_.rig.clock.advance(ms); }
 
+    void useUnit(int unit) {
+        ModData.SetIndex = static_cast<std::int16_t>(unit);
+        ket::scene::setExerciseFiles();
+        ket::buildStepStart();
+    }
+
     // Every window goes before the next picture.
     void reset() { forms::discardAllForms(); }
 
     // Step pictures of the sample's units, as the scene build shows them.
     void scene(int unit, int question, int step) {
-        ModData.SetIndex = static_cast<std::int16_t>(unit);
-        ket::scene::setExerciseFiles();
-        ket::buildStepStart();
+        useUnit(unit);
         photograph(desktop(question, step), u"scene-%1-%2-%3"_s.arg(unit).arg(question).arg(step));
-        ModData.SetIndex = kPanelUnit;
-        ket::scene::setExerciseFiles();
-        ket::buildStepStart();
+        useUnit(kPanelUnit);
     }
 
 private:
@@ -169,6 +171,28 @@ const Screen kScreens[] = {
          FrmYanShi &w = s.demonstration(1);
          s.advance(2000);
          s.photograph(w, u"demo-menu-aim"_s);
+     }},
+    // The pointer on its way to the Start button, then down the Start
+    // menu's cascades to the third level.
+    {u"demo-pointer-moving", [](Shots &s) {
+         FrmYanShi &w = s.demonstration(4);
+         s.advance(500);
+         s.photograph(w, u"demo-pointer-moving"_s);
+     }},
+    {u"demo-cascade", [](Shots &s) {
+         FrmYanShi &w = s.demonstration(4);
+         s.advance(4600);
+         s.photograph(w, u"demo-cascade"_s);
+     }},
+    // Unit 1, question 3: the drawn context menu and the submenu of its
+    // cascade row, the pointer on its way to the entry.
+    {u"demo-context-submenu", [](Shots &s) {
+         s.useUnit(0);
+         FrmYanShi &w = s.demonstration(3);
+         for (int ms = 0; ms < 10000 && !w.TimerRS.Enabled(); ms += 100) s.advance(100);
+         s.advance(300);
+         s.photograph(w, u"demo-context-submenu"_s);
+         s.useUnit(kPanelUnit);
      }},
 };
 
