@@ -309,3 +309,9 @@ void restoreDesktop() {
     FrmMain_->setWindowState(vbNormal);
     FrmMain_->Show();
 }
+
+void FrmTm::startDemo() {
+    ModData.StepNo = 1;
+    ModData.DemoRunning = kTrue;
+    TimStartYS.setEnabled(true);
+}

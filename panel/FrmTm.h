@@ -94,6 +94,9 @@ public:
     // One caption set: the three lower buttons, which tell the kind of
     // exercise and decide what they do, and the unfinished list's strip.
     void writeCaptions(const ket::PanelCaptions &set);
+    // Starts the demonstration of the current question from step 1: the
+    // demonstration window takes over at the second tick of TimStartYS.
+    void startDemo();
 
 protected:
     void Form_Load() override;

@@ -24,7 +24,6 @@ inline constexpr int kMaxQuestions = 40;
 // QuestionStatus.
 inline constexpr std::int16_t kNotVisited = 0;
 inline constexpr std::int16_t kVisited = 1;
-inline constexpr std::int16_t kMarked = 2;
 inline constexpr std::int16_t kCompleted = 9;
 
 // ActionNo of a step that moves on by itself a second after its build.
@@ -73,7 +72,11 @@ struct ModDataRecord {
     QString ArchiveNo;
     QString IdCardNo;
     std::int16_t MinutesLeft = 0;
-    std::array<std::int16_t, ket::state::kMaxQuestions + 1> QuestionStatus{}; // kNotVisited, kVisited, kMarked, kCompleted
+    std::array<std::int16_t, ket::state::kMaxQuestions + 1> QuestionStatus{}; // kNotVisited, kVisited, kCompleted
+    // The examinee's mark ("标识本题") per question, kept apart from the
+    // status so that marking a completed question keeps it completed; the
+    // next load of the question clears it.
+    std::array<bool, ket::state::kMaxQuestions + 1> Marked{};
     std::array<std::int16_t, 46> StepStart{};
 };
 

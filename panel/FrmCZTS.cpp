@@ -1,0 +1,3 @@
+#include "panel/FrmCZTS.h"
+
+forms::FormRef<FrmCZTS> FrmCZTS_;

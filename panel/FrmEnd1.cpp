@@ -1,0 +1,3 @@
+#include "panel/FrmEnd1.h"
+
+forms::FormRef<FrmEnd1> FrmEnd1_;
