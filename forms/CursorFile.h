@@ -29,8 +29,4 @@ std::optional<CursorImage> decodeCursorFile(const QByteArray &bytes);
 CursorImage readCursorFile(const QString &path);
 QCursor loadCursor(const QString &path);
 
-// One 32-bit image with its AND mask (from the alpha channel) and hot spot.
-QByteArray encodeCursorFile(const QImage &image, int hotX, int hotY);
-void writeCursorFile(const QString &path, const QImage &image, int hotX, int hotY);
-
 } // namespace forms

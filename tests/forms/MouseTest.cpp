@@ -10,6 +10,7 @@
 #include "forms/Shape.h"
 #include "testsupport/TestRig.h"
 #include "WindowMouse.h"
+#include "tools/mksample/CursorWriter.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -151,7 +152,7 @@ TEST(Pointers, CustomPointerFromACursorFileKeepsItsHotSpot) {
     FrmDesk f;
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::black);
-    const QByteArray bytes = encodeCursorFile(img, 7, 3);
+    const QByteArray bytes = sample::encodeCursorFile(img, 7, 3);
     const auto cur = decodeCursorFile(bytes);
     ASSERT_TRUE(cur);
     f.Label1.setMouseIcon(Picture(cur->image, cur->hotSpot));

@@ -3,6 +3,7 @@
 #include "forms/Image.h"
 #include "forms/Picture.h"
 #include "testsupport/TestRig.h"
+#include "tools/mksample/CursorWriter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -15,7 +16,7 @@ using namespace forms;
 
 namespace {
 
-QImage sample(int w, int h) {
+QImage sampleImage(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -42,7 +43,7 @@ TEST(CursorFiles, RoundTripKeepsPixelsTransparencyAndHotSpot) {
     TestRig rig;
     QTemporaryDir dir;
     const QString path = dir.filePath("ico07.CUR");
-    writeCursorFile(path, sample(32, 32), 5, 9);
+    sample::writeCursorFile(path, sampleImage(32, 32), 5, 9);
     const CursorImage c = readCursorFile(path);
     EXPECT_EQ(c.hotSpot, QPoint(5, 9));
     EXPECT_EQ(c.image.size(), QSize(32, 32));
@@ -131,11 +132,11 @@ TEST(Pictures, LoadedByContentWhateverTheName) {
         {"PNG", dir.filePath("123456.rar")}, {"BMP", dir.filePath("234567.rar")}, {"JPG", dir.filePath("345678.png")},
     };
     for (const Case &c : cases) {
-        writeBytes(c.name, encoded(sample(20, 10), c.format));
+        writeBytes(c.name, encoded(sampleImage(20, 10), c.format));
         const Picture p = LoadPicture(c.name);
         EXPECT_EQ(p.pixelSize(), QSize(20, 10)) << c.format;
     }
-    writeCursorFile(dir.filePath("ico00.CUR"), sample(32, 32), 1, 1);
+    sample::writeCursorFile(dir.filePath("ico00.CUR"), sampleImage(32, 32), 1, 1);
     EXPECT_EQ(LoadPicture(dir.filePath("ico00.CUR")).pixelSize(), QSize(32, 32));  // a cursor file as a picture
 }
 
@@ -143,7 +144,7 @@ TEST(Pictures, MissingOrBrokenFileKeepsThePreviousPictureOfAGuardedStatement) {
     TestRig rig;
     QTemporaryDir dir;
     FrmPics f;
-    writeBytes(dir.filePath("good.rar"), encoded(sample(20, 10), "PNG"));
+    writeBytes(dir.filePath("good.rar"), encoded(sampleImage(20, 10), "PNG"));
     writeBytes(dir.filePath("broken.rar"), "not a picture at all");
     f.Image1.setPicture(LoadPicture(dir.filePath("good.rar")));
     EXPECT_EQ(f.Image1.Width(), 20 * 15);  // an image takes its picture's size

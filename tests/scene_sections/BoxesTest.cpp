@@ -3,6 +3,7 @@
 #include "desktop/FrmMain.h"
 #include "forms/CursorFile.h"
 #include "forms/Pointers.h"
+#include "tools/mksample/CursorWriter.h"
 
 #include <QFile>
 #include <QImage>
@@ -73,9 +74,9 @@ TEST_F(Boxes, SourceBoxIsParkedNotHiddenAndItsFrameFollows) {
 TEST_F(Boxes, CursorSlotGivesTheTargetBoxItsPointer) {
     QImage arrow(16, 16, QImage::Format_ARGB32);
     arrow.fill(Qt::red);
-    forms::writeCursorFile(dir.filePath(QStringLiteral("ico12.CUR")), arrow, 3, 4);
+    sample::writeCursorFile(dir.filePath(QStringLiteral("ico12.CUR")), arrow, 3, 4);
     // ico14: a 4-bit image whose colour count is far beyond any palette.
-    QByteArray corrupt = forms::encodeCursorFile(arrow, 3, 4);
+    QByteArray corrupt = sample::encodeCursorFile(arrow, 3, 4);
     qToLittleEndian<quint16>(4, corrupt.data() + 22 + 14);
     qToLittleEndian<quint32>(0x80000000u, corrupt.data() + 22 + 32);
     QFile file(dir.filePath(QStringLiteral("ico14.CUR")));

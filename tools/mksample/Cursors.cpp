@@ -3,7 +3,7 @@
 #include "XpDrawing.h"
 
 #include "common/Numbers.h"
-#include "forms/CursorFile.h"
+#include "tools/mksample/CursorWriter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,7 +53,7 @@ void writeCursors(const QString &programDir) {
             p.setRenderHint(QPainter::Antialiasing, false);
             c.draw(p);
         }
-        forms::writeCursorFile(programDir + QStringLiteral("/ico") + ket::twoDigits(c.number) + QStringLiteral(".CUR"),
+        sample::writeCursorFile(programDir + QStringLiteral("/ico") + ket::twoDigits(c.number) + QStringLiteral(".CUR"),
                                image, c.hotSpot.x(), c.hotSpot.y());
     }
 }
