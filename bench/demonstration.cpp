@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Measure.h"
+#include "WindowsMain.h"
 
 #include <algorithm>
 #include <chrono>
@@ -189,4 +190,4 @@ BENCHMARK(BM_MoverTick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KET_BENCHMARK_MAIN_KEEPING_WINDOWS()

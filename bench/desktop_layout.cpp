@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Measure.h"
+#include "WindowsMain.h"
 
 #include <algorithm>
 #include <chrono>
@@ -190,4 +191,4 @@ BENCHMARK(BM_DemonstrationSetUpLayout)->Unit(benchmark::kMicrosecond)->Iteration
 
 } // namespace
 
-BENCHMARK_MAIN();
+KET_BENCHMARK_MAIN_KEEPING_WINDOWS()

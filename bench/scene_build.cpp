@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Measure.h"
+#include "WindowsMain.h"
 
 #include <algorithm>
 #include <chrono>
@@ -198,4 +199,4 @@ BENCHMARK(BM_LastOf2000Lines)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 } // namespace
 
-BENCHMARK_MAIN();
+KET_BENCHMARK_MAIN_KEEPING_WINDOWS()
