@@ -1,5 +1,6 @@
 #include "forms/Buttons.h"
 
+#include "forms/Form.h"
 #include "forms/Guard.h"
 #include "forms/Host.h"
 
@@ -35,6 +36,24 @@ void CommandButton::setPicture(const forms::Picture &p) {
 
 void CommandButton::setValue(bool pressed) {
     if (pressed) raise(Click);
+}
+
+CommandButton::~CommandButton() {
+    if (Form *f = form()) {
+        if (default_) f->setDefaultButton(this, false);
+        if (cancel_) f->setCancelButton(this, false);
+    }
+}
+
+void CommandButton::setDefault(bool on) {
+    default_ = on;
+    static_cast<QPushButton *>(widget())->setDefault(on);
+    if (Form *f = form()) f->setDefaultButton(this, on);
+}
+
+void CommandButton::setCancel(bool on) {
+    cancel_ = on;
+    if (Form *f = form()) f->setCancelButton(this, on);
 }
 
 void CommandButton::coloursChanged() {

@@ -18,6 +18,12 @@ public:
     void setStyle(int s);
     void setPicture(const forms::Picture &p);
     void setValue(bool pressed);  // true: clicks the button
+    // The window's one default button (Enter) and one cancel button (Esc).
+    bool Default() const { return default_; }
+    void setDefault(bool on);
+    bool Cancel() const { return cancel_; }
+    void setCancel(bool on);
+    ~CommandButton() override;
 
     ClickRule clickRule() const override { return ClickRule::None; }
 
@@ -26,6 +32,8 @@ protected:
 
 private:
     int style_ = 0;
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 enum CheckBoxConstants { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };

@@ -80,6 +80,7 @@ public:
 
     QWidget *widget() const override { return widget_; }
     EventSource *previewSource() const override;
+    Form *keyWindow() const override { return form(); }
 
     // The container moved its client area (a border came or went).
     void applyGeometry();

@@ -40,6 +40,8 @@ public:
     virtual EventSource *previewSource() const { return nullptr; }  // a window that sees keys first
     virtual ClickRule clickRule() const { return ClickRule::AnyButton; }
     virtual bool typesText() const { return false; }  // KeyPress raised by the text path
+    // The window whose default and cancel buttons take Enter and Esc.
+    virtual class Form *keyWindow() const { return nullptr; }
     // A source with key handlers (its own or its previewing window's) keeps
     // Tab as a key instead of letting it move the focus.
     bool handlesKeys() const;

@@ -1,6 +1,8 @@
 #include "forms/Form.h"
 
+#include "forms/Buttons.h"
 #include "forms/Dialogs.h"
+#include "forms/Keys.h"
 #include "forms/FormWidget.h"
 #include "forms/Guard.h"
 #include "forms/Menu.h"
@@ -227,6 +229,42 @@ bool Form::widgetCloseRequested() {
     bool unloaded = false;
     dispatch([&] { unloaded = Unload(vbFormControlMenu); });
     return unloaded;
+}
+
+// --- default and cancel buttons -------------------------------------------
+
+namespace {
+
+// One button of each kind a window: a new one takes the place of the old.
+void replaceButton(CommandButton *&slot, CommandButton *b, bool on, void (CommandButton::*clear)(bool)) {
+    if (on) {
+        if (slot && slot != b) (slot->*clear)(false);
+        slot = b;
+    } else if (slot == b) {
+        slot = nullptr;
+    }
+}
+
+bool usable(const CommandButton &b) { return b.widget() && b.widget()->isVisible() && b.widget()->isEnabled(); }
+
+} // namespace
+
+void Form::setDefaultButton(CommandButton *b, bool on) { replaceButton(defaultButton_, b, on, &CommandButton::setDefault); }
+
+void Form::setCancelButton(CommandButton *b, bool on) { replaceButton(cancelButton_, b, on, &CommandButton::setCancel); }
+
+bool Form::takeDialogKey(int keyCode, int shift, EventSource &focused) {
+    if (shift & (vbCtrlMask | vbAltMask)) return false;
+    CommandButton *button = nullptr;
+    if (keyCode == vbKeyEscape) {
+        button = cancelButton_;
+    } else if (keyCode == vbKeyReturn && defaultButton_) {
+        auto *focusedButton = dynamic_cast<CommandButton *>(&focused);
+        button = focusedButton ? focusedButton : defaultButton_;
+    }
+    if (!button || !usable(*button)) return false;
+    dispatch([button] { button->raise(button->Click); });
+    return true;
 }
 
 // --- showing ---------------------------------------------------------------

@@ -25,6 +25,7 @@ class QWidget;
 
 namespace forms {
 
+class CommandButton;
 class Menu;
 class Timer;
 class FormWidget;
@@ -113,6 +114,14 @@ public:
     QWidget *clientWidget() const override;
     QWidget *widget() const override;
     Form *form() const override { return const_cast<Form *>(this); }
+    Form *keyWindow() const override { return form(); }
+
+    // Enter and Esc on any control of the window click its default and its
+    // cancel button (a focused button takes Enter itself) while that button
+    // can be used; the key then goes no further.  Set by the buttons.
+    bool takeDialogKey(int keyCode, int shift, EventSource &focused);
+    void setDefaultButton(CommandButton *b, bool on);
+    void setCancelButton(CommandButton *b, bool on);
 
     // Timers of the window die with it.
     void registerTimer(Timer *t);
@@ -163,6 +172,8 @@ private:
     forms::Picture picture_;
     std::vector<Timer *> timers_;
     QEventLoop *modalLoop_ = nullptr;
+    CommandButton *defaultButton_ = nullptr;
+    CommandButton *cancelButton_ = nullptr;
 };
 
 } // namespace forms

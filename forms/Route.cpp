@@ -1,5 +1,6 @@
 #include "forms/Deferred.h"
 #include "forms/Events.h"
+#include "forms/Form.h"
 #include "forms/Guard.h"
 #include "forms/Keys.h"
 #include "forms/Units.h"
@@ -139,6 +140,11 @@ bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::functio
         auto *ke = static_cast<QKeyEvent *>(e);
         const int shift = shiftOf(ke->modifiers());
         const int code = keyCodeOf(*ke);
+        // Enter and Esc belong to the window's default and cancel buttons.
+        if (Form *window = s.keyWindow(); window && window->takeDialogKey(code, shift, s)) {
+            e->accept();
+            return true;
+        }
         dispatch([&] { s.raiseKeyDown(code, shift); });
         if (!s.typesText()) {
             if (const int ascii = keyAsciiOf(*ke)) dispatch([&] { s.raiseKeyPress(ascii); });

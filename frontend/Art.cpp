@@ -8,14 +8,15 @@
 #include <map>
 
 namespace art {
-namespace {
 
-QFont cjk(int pixelSize, bool bold = false) {
+QFont cjk(int pixelSize, bool bold) {
     QFont f(QStringLiteral("宋体"));
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
 }
+
+namespace {
 
 // Every picture is drawn once per run; the windows ask again at every load.
 template <typename Draw>

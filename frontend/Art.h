@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QPixmap>
 
 // The front end's own pictures (splash, cover, panels, tiles, buttons, login
@@ -6,6 +7,9 @@
 // are drawn here once and kept; sizes are the pixel sizes the window layouts
 // expect at 15 twips per pixel.
 namespace art {
+
+// The CJK font the pictures' texts are drawn in, at a pixel size.
+QFont cjk(int pixelSize, bool bold = false);
 
 QPixmap splash();                 // 440 x 99
 QPixmap coverBackground();        // 800 x 600, links row and close button drawn in

@@ -1,6 +1,7 @@
 // The exercise and record files: paper index, unit question lists and step
 // files, unit progress, exam records, wrong-question list and start times,
-// through the cover's reads, the unit start and the paper and review builds.
+// through the cover's reads, the unit start, the paper and review builds and
+// the score sheet's hand-in.
 #include "FuzzSupport.h"
 
 #include "common/TextFile.h"
@@ -10,6 +11,7 @@
 #include "core/state/ModData.h"
 #include "core/frontend/StartState.h"
 #include "core/frontend/UnitProgress.h"
+#include "core/panel/ScoreSheet.h"
 
 #include <QDateTime>
 
@@ -77,5 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     (void)buildReview(ReviewSource::Cover, programDir);
     ModData.SetIndex = 0;
     run([&] { (void)buildReview(ReviewSource::ScoreSheet, programDir); });
+    // The score sheet's hand-in of each paper, the last one beyond the
+    // record table, half its questions completed.
+    for (int paper : {0, 1, 14, 15}) {
+        run([&] {
+            ModData.SetIndex = static_cast<std::int16_t>(paper);
+            ModData.PaperCount = static_cast<std::int16_t>(paper + 1);
+            ModData.QuestionListPath = dataFilePath(bank, filenum::kUnitQuestions);
+            ModData.ExamStartTime = paper % 2 ? QStringLiteral("-1") : QStringLiteral("2024-06-01 09:00:00");
+            for (int q = 1; q <= state::kMaxQuestions; ++q) ModData.QuestionStatus[q] = q % 2 ? state::kCompleted : 0;
+            (void)panel::recordHandIn(programDir, now);
+        });
+    }
     return 0;
 }

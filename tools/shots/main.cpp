@@ -7,12 +7,17 @@
 //   shots OUTDIR [UNIT,QUESTION,STEP ...]   (the steps also as scene-U-Q-S.png)
 #include "SpotOutlines.h"
 
+#include "core/frontend/DataFiles.h"
 #include "core/frontend/ExerciseBuilder.h"
 #include "core/layout/HotSpots.h"
 #include "core/state/ModData.h"
 #include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
 #include "forms/Units.h"
+#include "panel/FrmCZTS.h"
+#include "panel/FrmChengji.h"
+#include "panel/FrmEnd1.h"
+#include "panel/FrmEnd2.h"
 #include "scene/SceneFrame.h"
 #include "testsupport/ExerciseFolder.h"
 
@@ -92,9 +97,29 @@ public:
         if constexpr (requires { w.StartMenu.widget(); }) outlines.addOne(w.StartMenu, -1, Qt::yellow);
         if constexpr (requires { w.TgtX; }) outlines.addAim(QPoint(forms::pixelsX(w.TgtX), forms::pixelsY(w.TgtY)));
         outlines.raise();
+        save(w, name);
+    }
+
+    // A window as it is, without outlines.
+    void save(forms::Form &w, const QString &name) {
         const QString file = out_ + u"/"_s + name + u".png"_s;
         if (!w.widget()->grab().save(file)) std::fprintf(stderr, "shots: cannot write %s\n", qPrintable(file));
         else std::printf("%s\n", qPrintable(file));
+    }
+
+    // The state of a mock paper handed in: paper 1, the first `completed`
+    // questions done, the examination's own start time.
+    void handedIn(int completed) {
+        ModData.FileBase = ket::state::kPaperFileBase;
+        ModData.SetIndex = 0;
+        ModData.PaperCount = 2;
+        ModData.QuestionListPath = ket::unitQuestionList(0);
+        ModData.SeatNo = u"05"_s;
+        ModData.ExamStartTime = u"2025-06-01 13:00:00"_s;
+        ModData.ExerciseEnded = kTrue;
+        for (int q = 1; q <= ket::state::kMaxQuestions; ++q)
+            ModData.QuestionStatus[q] = q <= completed ? ket::state::kCompleted : ket::state::kVisited;
+        ModData.QuestionStatus[completed + 1] = ket::state::kNotVisited;
     }
 
     void advance(int ms) { folder_.rig.clock.advance(ms); }
@@ -192,6 +217,29 @@ const Screen kScreens[] = {
          for (int ms = 0; ms < 10000 && !w.TimerRS.Enabled(); ms += 100) s.advance(100);
          s.advance(300);
          s.photograph(w, u"demo-context-submenu"_s);
+         s.useUnit(kPanelUnit);
+     }},
+    // The examination's dialogs and the score sheet of a paper handed in
+    // with 15 questions completed.
+    {u"tips-dialog", [](Shots &s) {
+         FrmCZTS_->Show();
+         s.save(*FrmCZTS_, u"tips-dialog"_s);
+     }},
+    {u"hand-in-first", [](Shots &s) {
+         s.handedIn(15);
+         FrmEnd1_->Show();
+         s.save(*FrmEnd1_, u"hand-in-first"_s);
+     }},
+    {u"hand-in-second", [](Shots &s) {
+         FrmEnd2_->Show();
+         s.save(*FrmEnd2_, u"hand-in-second"_s);
+     }},
+    {u"score-sheet", [](Shots &s) {
+         s.handedIn(15);
+         FrmChengji_->Show();
+         s.advance(100);
+         s.save(*FrmChengji_, u"score-sheet"_s);
+         ModData.FileBase = ket::state::kUnitFileBase;
          s.useUnit(kPanelUnit);
      }},
 };

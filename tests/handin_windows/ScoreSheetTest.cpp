@@ -1,0 +1,173 @@
+// The score sheet after a hand-in: the score, the grid, the record files
+// byte for byte, its review buttons and its way back to the cover.
+#include "ExamFixture.h"
+
+#include "core/frontend/ExerciseBuilder.h"
+#include "desktop/FrmMain.h"
+#include "frontend/FrmFengmian.h"
+#include "panel/FrmChengji.h"
+#include "panel/FrmEnd2.h"
+#include "panel/FrmTm.h"
+
+using namespace ket;
+using namespace ket::test;
+using namespace forms;
+
+namespace {
+
+class ScoreSheet : public ExamFixture {
+protected:
+    // The hand-in as the second confirmation makes it.
+    FrmChengji &handIn(int completed) {
+        completeFirst(completed);
+        FrmEnd2_->Show();
+        clickOn(FrmEnd2_->Command1);
+        return *FrmChengji_;
+    }
+    static int green(FrmChengji &s) {
+        int n = 0;
+        for (int i = 1; i <= 40; ++i) n += s.CmTNO.at(i).BackColor() == 0x00FF00 ? 1 : 0;
+        return n;
+    }
+    // The sample's record file with paper 1's best score line replaced.
+    void bestScore(const QString &line) {
+        write(examRecords(), QStringLiteral("2024-05-31 14:30:09\r\n") + line + QStringLiteral("\r\nkeep\r\n\r\n\r\n\r\n\r\n"));
+    }
+};
+
+TEST_F(ScoreSheet, ScoresTheGridAndRecordsTheBestScore) {
+    const struct {
+        int completed;
+        const char *best, *caption, *bestAfter;
+    } cases[] = {
+        {15, "30", "得分：37.5分", "37.5"},
+        {15, "40", "得分：37.5分", "40"},
+        {0, "", "得分：0分", ""},
+        {40, "", "得分：100分", "100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.completed);
+        SCOPED_TRACE(c.best);
+        bestScore(QString::fromUtf8(c.best));
+        ModData.ExamStartTime = QStringLiteral("2025-06-01 13:00:00");
+        FrmChengji &s = handIn(c.completed);
+        EXPECT_EQ(s.Label1.Caption(), c.caption);
+        EXPECT_EQ(green(s), c.completed);
+        EXPECT_EQ(s.CmTNO.at(1).Caption(), "1");
+        EXPECT_EQ(bytes(examRecords()),
+                  QByteArray("2025-06-01 13:00:00\r\n") + c.bestAfter + "\r\nkeep\r\n\r\n\r\n\r\n\r\n");
+        EXPECT_EQ(bytes(wrongList()), paperCodes().mid(4 * c.completed).toLatin1() + "\r\n");
+        EXPECT_EQ(ModData.ExamStartTime, "-1");
+        EXPECT_TRUE(s.Command3.Enabled());
+        EXPECT_TRUE(rig.dialogs.calls.empty());
+        FrmChengji_.Unload();
+        // The next exam of the same paper.
+        startExercise(StartForm::Exam);
+        rig.clock.advance(100);
+    }
+}
+
+TEST_F(ScoreSheet, PageIsCentredAndTheGridTellsEachQuestion) {
+    FrmChengji &s = handIn(3);
+    EXPECT_EQ(s.WindowState(), vbMaximized);
+    rig.clock.advance(100);
+    EXPECT_DOUBLE_EQ(s.Picture1.Left(), (s.Width() - s.Picture1.Width()) / 2);
+    EXPECT_DOUBLE_EQ(s.Picture1.Top(), (s.Height() - s.Picture1.Height()) / 2);
+    EXPECT_FALSE(s.Timer1.Enabled());
+    const double sx = ModData.ScaleX, sy = ModData.ScaleY;
+    EXPECT_DOUBLE_EQ(s.CmTNO.at(11).Left(), 0);
+    EXPECT_DOUBLE_EQ(s.CmTNO.at(11).Top(), 430 * sy);
+    EXPECT_DOUBLE_EQ(s.CmTNO.at(40).Left(), 9 * 430 * sx);
+    EXPECT_DOUBLE_EQ(s.Frame1.Width(), 10 * 430 * sx + 30 * sx);
+    EXPECT_DOUBLE_EQ(s.Frame1.Height(), 4 * 430 * sy + 30 * sy);
+    EXPECT_EQ(s.CmTNO.at(2).ToolTipText(), "第2题： " + readTextLine(ModData.QuestionListPath, 2).mid(6));
+}
+
+TEST_F(ScoreSheet, SeatNumbersBeginningWithAGreyTheWrongQuestionReview) {
+    const struct { const char16_t *seat; bool offered; } cases[] = {
+        {u"a1", false}, {u"Ａ2", false}, {u"05", true},
+    };
+    for (const auto &c : cases) {
+        ModData.SeatNo = QString::fromUtf16(c.seat);
+        EXPECT_EQ(handIn(10).Command3.Enabled(), c.offered) << ModData.SeatNo.toStdString();
+        FrmChengji_.Unload();
+        startExercise(StartForm::Exam);
+    }
+}
+
+TEST_F(ScoreSheet, MissingRecordFileIsToldAndNeverCreated) {
+    QFile::remove(examRecords());
+    const QByteArray list = bytes(wrongList());
+    FrmChengji &s = handIn(15);
+    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.calls[0].prompt.contains(QDir::toNativeSeparators(examRecords())));
+    EXPECT_EQ(s.Label1.Caption(), "得分：37.5分");
+    EXPECT_EQ(green(s), 15);
+    EXPECT_FALSE(QFile::exists(examRecords()));
+    EXPECT_EQ(bytes(wrongList()), list) << "nothing half-written";
+    EXPECT_TRUE(s.Visible());
+    EXPECT_TRUE(rig.fatalErrors.empty());
+    EXPECT_TRUE(rig.endCodes.empty());
+}
+
+TEST_F(ScoreSheet, WholePaperReviewStartsOnTheExamFilesAndLeavesTheList) {
+    FrmChengji &s = handIn(15);
+    const QByteArray list = bytes(wrongList());
+    const QString questionList = ModData.QuestionListPath;
+    clickOn(s.Command1);
+    EXPECT_FALSE(FrmChengji_.exists());
+    ASSERT_TRUE(FrmTm_.exists());
+    FrmTm &tm = *FrmTm_;
+    EXPECT_EQ(tm.CmdCZTS.Caption(), "手把手教");
+    EXPECT_EQ(tm.Command1.Caption(), "操作演示");
+    EXPECT_EQ(tm.CmdEnd.Caption(), "结束复习");
+    EXPECT_TRUE(tm.PicUnit.Visible());
+    EXPECT_EQ(tm.LblBiao.Caption(), "考题复习-");
+    EXPECT_FALSE(tm.TimeKS.Enabled());
+    EXPECT_TRUE(tm.Visible());
+    EXPECT_TRUE(FrmMain_->Visible());
+    EXPECT_DOUBLE_EQ(tm.Left() + tm.Width(), FrmMain_->Left() + FrmMain_->Width());
+    EXPECT_EQ(ModData.RunMode, state::kPractice);
+    EXPECT_EQ(ModData.ExerciseEnded, kFalse);
+    EXPECT_EQ(ModData.ReviewPaper, 0);
+    EXPECT_EQ(ModData.QuestionStatus[2], state::kCompleted) << "the examination's statuses stay";
+    rig.clock.advance(100);
+    EXPECT_EQ(tm.LblBiao.Caption(), ModData.ModuleName + "-第1套 第1题");
+    EXPECT_EQ(ModData.QuestionListPath, questionList);
+    EXPECT_EQ(ModData.QuestionCount, 40);
+    EXPECT_EQ(bytes(wrongList()), list);
+    EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
+TEST_F(ScoreSheet, WrongQuestionReviewStartsOrTellsThatThereIsNone) {
+    clickOn(handIn(40).Command3);
+    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+    EXPECT_EQ(rig.dialogs.calls[0].prompt, kNoWrongQuestionsMessage);
+    EXPECT_TRUE(FrmChengji_.exists());
+    EXPECT_FALSE(FrmTm_.exists());
+    FrmChengji_.Unload();
+
+    startExercise(StartForm::Exam);
+    rig.clock.advance(100);
+    clickOn(handIn(36).Command3);
+    EXPECT_FALSE(FrmChengji_.exists());
+    ASSERT_TRUE(FrmTm_.exists());
+    EXPECT_EQ(ModData.QuestionCount, 4);
+    EXPECT_EQ(ModData.SetIndex, -1);
+    EXPECT_EQ(ModData.ReviewPaper, 0);
+    EXPECT_EQ(FrmTm_->CmdEnd.Caption(), "结束复习");
+    EXPECT_FALSE(FrmTm_->TimeKS.Enabled());
+    rig.clock.advance(100);
+    EXPECT_EQ(FrmTm_->LblBiao.Caption(), "错题复习  第1/4题");
+}
+
+TEST_F(ScoreSheet, ExitGoesBackToTheCover) {
+    clickOn(handIn(20).Command2);
+    EXPECT_FALSE(FrmChengji_.exists());
+    ASSERT_TRUE(FrmFengmian_.exists());
+    EXPECT_TRUE(FrmFengmian_->Visible());
+    EXPECT_FALSE(FrmMain_.exists());
+    EXPECT_TRUE(FrmFengmian_->LblKSInFo(0).Caption().endsWith("最好成绩 85"));
+}
+
+} // namespace
