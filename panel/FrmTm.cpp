@@ -6,6 +6,7 @@
 #include "core/scene/StepNavigation.h"
 #include "core/state/ModData.h"
 #include "desktop/FrmMain.h"
+#include "panel/QuestionIndex.h"
 #include "panel/TmArt.h"
 #include "scene/QuestionPanel.h"
 
@@ -21,14 +22,6 @@ using ket::state::kPaperFileBase;
 using ket::state::kPractice;
 using ket::state::kReviewSet;
 using ket::state::kUnitFileBase;
-
-// Exercise arrays hold questions 1 to 40; other numbers fail as the
-// statement that uses them, which the panel's guards then skip.
-template <class Array>
-auto &question(Array &a, int q) {
-    if (q < 1 || q > kMaxQuestions) subscriptOutOfRange(QStringLiteral("question %1").arg(q));
-    return a[static_cast<size_t>(q)];
-}
 
 // The scene build raises the panel, docks it and writes its title and list.
 class SceneLink : public ket::scene::QuestionPanel {
@@ -151,13 +144,17 @@ void FrmTm::Form_Load() {
     skip([&] { FrmSelect.setVisible(false); });
     skip([&] { FrmKSXX.setVisible(false); });
     ModData.QuestionStatus[1] = ket::state::kVisited;
+    buildImeMenu();
     // Loading the question creates the desktop, whose load docks the panel.
     DqExam();
 }
 
-void FrmTm::Form_QueryUnload(bool &cancel) {
-    // The panel stays while the exercise runs: only its end button lets it go.
-    if (ModData.ExerciseEnded == 0) cancel = true;
+void FrmTm::Form_QueryUnload(bool &cancel, int UnloadMode) {
+    // The panel stays while the exercise runs: only the end of the exercise
+    // lets it go.  The examinee never closes it: a close from the window
+    // manager after a unit study or review left ExerciseEnded at -1 would
+    // take the end button, and with it the unit's progress, away.
+    if (UnloadMode != vbFormCode || ModData.ExerciseEnded == 0) cancel = true;
 }
 
 void FrmTm::writeCaptions(const ket::PanelCaptions &set) {
@@ -183,14 +180,9 @@ void FrmTm::showTimeLeft() {
     LblTimeJD.setWidth(ket::panel::timeBarWidth(ModData.MinutesLeft, PTime.Width()));
 }
 
-void FrmTm::DqExam() {
-    using namespace ket;
-    skip([&] {
-        CmdPre.setEnabled(ModData.QuestionNo > 1);
-        CmdNext.setEnabled(ModData.QuestionNo < ModData.QuestionCount);
-    });
-    skip([&] { readTextLine(ModData.QuestionListPath, ModData.QuestionNo, ModData.QuestionLine); });
-    const panel::QuestionContent shown = panel::questionContent(ModData.QuestionLine);
+// The question's text, or its picture and no text, from QuestionLine.
+void FrmTm::showQuestion() {
+    const ket::panel::QuestionContent shown = ket::panel::questionContent(ModData.QuestionLine);
     skip([&] { RtbTM.setText(shown.text); });
     skip([&] { Image2.setVisible(false); });
     if (shown.isPicture) {
@@ -199,6 +191,16 @@ void FrmTm::DqExam() {
         skip([&] { Image2.setVisible(true); });
         skip([&] { RtbTM.setText(QString()); });
     }
+}
+
+void FrmTm::DqExam() {
+    using namespace ket;
+    skip([&] {
+        CmdPre.setEnabled(ModData.QuestionNo > 1);
+        CmdNext.setEnabled(ModData.QuestionNo < ModData.QuestionCount);
+    });
+    skip([&] { readTextLine(ModData.QuestionListPath, ModData.QuestionNo, ModData.QuestionLine); });
+    showQuestion();
     skip([&] { FrmMain_->Timer2.setEnabled(true); });
     skip([&] { LblBiao.setCaption(panel::paperTitle(ModData.ModuleName, ModData.SetIndex, ModData.QuestionNo)); });
     if (ModData.FileBase == kUnitFileBase || ModData.SetIndex == kReviewSet)
@@ -214,6 +216,8 @@ void FrmTm::DqExam() {
     skip([&] {
         auto &status = question(ModData.QuestionStatus, ModData.QuestionNo);
         if (status != state::kCompleted) status = state::kVisited;
+        // Loading a question takes its mark away; a completed one stays completed.
+        question(ModData.Marked, ModData.QuestionNo) = false;
     });
     ModData.StepNo = 1;
     // Hand-holding lasts until a question is loaded; an exam stays an exam.
@@ -224,16 +228,6 @@ void FrmTm::DqExam() {
 void FrmTm::TimerREDO_Timer() {
     DqExam();
     TimerREDO.setEnabled(false);
-}
-
-void FrmTm::TimeKS_Timer() {
-    // Unit study and reviews have no countdown: it stops at its first tick.
-    if (ModData.FileBase != kPaperFileBase) {
-        TimeKS.setEnabled(false);
-        return;
-    }
-    skip([&] { ModData.MinutesLeft = static_cast<std::int16_t>(ModData.MinutesLeft - 1); });
-    skip([&] { showTimeLeft(); });
 }
 
 // --- the keyboard goes back to the desktop
@@ -308,10 +302,4 @@ void dockPanel() {
 void restoreDesktop() {
     FrmMain_->setWindowState(vbNormal);
     FrmMain_->Show();
-}
-
-void FrmTm::startDemo() {
-    ModData.StepNo = 1;
-    ModData.DemoRunning = kTrue;
-    TimStartYS.setEnabled(true);
 }

@@ -9,6 +9,8 @@
 // moment.
 #include "forms/Forms.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace ket {
@@ -86,6 +88,10 @@ public:
 
     // Ticks of the deferred demonstration start.
     int StartTicks = 0;
+    // The installed keyboard layouts (1 to 16, the rest 0) and the number of
+    // the next Chinese item of the input-method menu, as built at the load.
+    std::array<std::int32_t, 17> LayoutList{};
+    int ImeNextItem = 1;
 
     // Loads question QuestionNo: its text or picture, the navigation
     // buttons, the title and the unfinished list; marks it visited, restarts
@@ -100,12 +106,13 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_QueryUnload(bool &cancel) override;
+    void Form_QueryUnload(bool &cancel, int UnloadMode) override;
 
 private:
     void placeControls();
     void fillTexts();
     void placeGrid();
+    void buildImeMenu();
 
     void Form_KeyUp(int &KeyCode, int Shift);
     void Form_MouseMove(int Button, int Shift, double X, double Y);
@@ -124,6 +131,21 @@ private:
     void RtbTM_KeyUp(int &KeyCode, int Shift);
     void TimerREDO_Timer();
     void TimeKS_Timer();
+    void CmdPre_Click();
+    void CmdNext_Click();
+    void CmdRedo_Click();
+    void CmdBZBT_Click();
+    void CmdSelect_Click();
+    void CmTNO_Click(int Index);
+    void CmdSelFH_Click();
+    void CmdCZTS_Click();
+    void CmdKSFH_Click();
+    void Command1_Click();
+    void TimStartYS_Timer();
+    void LblIME_Click();
+    void mEng_Click();
+    void mCn_Click(int Index);
+    void CmdEnd_Click();
     void wire() {
         forms::on(KeyUp, this, &FrmTm::Form_KeyUp);
         forms::on(MouseMove, this, &FrmTm::Form_MouseMove);
@@ -148,10 +170,36 @@ private:
         forms::on(RtbTM.MouseUp, this, &FrmTm::clearSelection);
         forms::on(TimerREDO.Tick, this, &FrmTm::TimerREDO_Timer);
         forms::on(TimeKS.Tick, this, &FrmTm::TimeKS_Timer);
+        forms::on(CmdPre.Click, this, &FrmTm::CmdPre_Click);
+        forms::on(CmdNext.Click, this, &FrmTm::CmdNext_Click);
+        forms::on(CmdRedo.Click, this, &FrmTm::CmdRedo_Click);
+        forms::on(CmdBZBT.Click, this, &FrmTm::CmdBZBT_Click);
+        forms::on(CmdSelect.Click, this, &FrmTm::CmdSelect_Click);
+        for (int i = 1; i <= 40; ++i) forms::on(CmTNO[i].Click, i, this, &FrmTm::CmTNO_Click);
+        forms::on(CmdSelFH.Click, this, &FrmTm::CmdSelFH_Click);
+        forms::on(CmdCZTS.Click, this, &FrmTm::CmdCZTS_Click);
+        forms::on(CmdKSFH.Click, this, &FrmTm::CmdKSFH_Click);
+        forms::on(Command1.Click, this, &FrmTm::Command1_Click);
+        forms::on(TimStartYS.Tick, this, &FrmTm::TimStartYS_Timer);
+        forms::on(LblIME.Click, this, &FrmTm::LblIME_Click);
+        forms::on(mEng.Click, this, &FrmTm::mEng_Click);
+        for (int i = 1; i <= 10; ++i) forms::on(mCn[i].Click, i, this, &FrmTm::mCn_Click);
+        forms::on(CmdEnd.Click, this, &FrmTm::CmdEnd_Click);
     }
 
     void clearSelection();
     void showTimeLeft();
+    void showQuestion();
+    void chooseLayout(std::int32_t layout);
+    void endUnitStudy();
+    void endReview();
+    void handInAtTimeUp();
+    void stopTimers();
+    void closeExercise();
+
+    // The layout each item of the input-method menu stands for: mEng, then
+    // mCn(1) to mCn(10).
+    std::array<std::int32_t, 11> itemLayouts_{};
 
     // How the scene build reaches this panel while it exists.
     std::unique_ptr<ket::scene::QuestionPanel> sceneLink_;

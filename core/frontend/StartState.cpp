@@ -53,11 +53,16 @@ void resetCounters() {
     ModData.MinutesLeft = kMinutes;
 }
 
-void clearStatuses() { std::fill(ModData.QuestionStatus.begin() + 1, ModData.QuestionStatus.end(), 0); }
+// A mark belongs to its status: whatever clears the one clears the other.
+void clearStatuses() {
+    std::fill(ModData.QuestionStatus.begin() + 1, ModData.QuestionStatus.end(), 0);
+    ModData.Marked.fill(false);
+}
 
 void setReviewFlags() {
     for (int i = 1; i <= ModData.QuestionCount; ++i) {
         ModData.QuestionStatus[i] = state::kNotVisited;
+        ModData.Marked[i] = false;
         ModData.DoneFlag[i] = QStringLiteral("F");
     }
 }

@@ -19,9 +19,9 @@ void setKind(ExerciseKind kind, int setIndex = 0);
 void setExercisePaths();
 // QuestionNo 1, StepNo 1, MinutesLeft 50.
 void resetCounters();
-// All 40 question statuses 0.
+// All 40 question statuses 0 and no mark.
 void clearStatuses();
-// Statuses 1..QuestionCount 0 and their done flags "F".
+// Statuses 1..QuestionCount 0, unmarked, and their done flags "F".
 void setReviewFlags();
 // ExamStartTime = now.
 void stampExamStart(const QDateTime &now);

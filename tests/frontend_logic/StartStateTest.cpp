@@ -75,11 +75,18 @@ TEST_F(BankFixture, StartersAndExamStateSetTheirMembers) {
     EXPECT_EQ(ModData.QuestionListPath, bankFile(53));
 
     ModData.QuestionStatus.fill(2);
+    ModData.Marked.fill(true);
     examStartState(QDateTime(QDate(2024, 12, 31), QTime(23, 5, 0)));
     EXPECT_EQ(ModData.ExamStartTime, QStringLiteral("2024-12-31 23:05:00"));
     EXPECT_EQ(ModData.QuestionStatus[1], 0);
     EXPECT_EQ(ModData.QuestionStatus[40], 0);
+    EXPECT_FALSE(ModData.Marked[1] || ModData.Marked[40]) << "a mark goes with its status";
     EXPECT_EQ(ModData.DoneFlag[1], QStringLiteral("T")) << "an exam leaves the done flags";
+    ModData.Marked.fill(true);
+    ModData.QuestionCount = 6;
+    setReviewFlags();
+    EXPECT_FALSE(ModData.Marked[6]);
+    EXPECT_TRUE(ModData.Marked[7]) << "beyond the review";
 
     reviewStarter(5);
     EXPECT_EQ((std::vector<int>{ModData.RunMode, ModData.QuestionNo, ModData.SetIndex, ModData.ReviewPaper}),

@@ -7,17 +7,22 @@
 //   shots OUTDIR [UNIT,QUESTION,STEP ...]   (the steps also as scene-U-Q-S.png)
 #include "SpotOutlines.h"
 
+#include "common/Descriptor.h"
 #include "core/frontend/DataFiles.h"
 #include "core/frontend/ExerciseBuilder.h"
+#include "core/frontend/LoginRules.h"
+#include "core/frontend/StartState.h"
 #include "core/layout/HotSpots.h"
 #include "core/state/ModData.h"
 #include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
 #include "forms/Units.h"
+#include "frontend/StartExercise.h"
 #include "panel/FrmCZTS.h"
 #include "panel/FrmChengji.h"
 #include "panel/FrmEnd1.h"
 #include "panel/FrmEnd2.h"
+#include "panel/FrmTm.h"
 #include "scene/SceneFrame.h"
 #include "testsupport/ExerciseFolder.h"
 
@@ -120,6 +125,34 @@ public:
         for (int q = 1; q <= ket::state::kMaxQuestions; ++q)
             ModData.QuestionStatus[q] = q <= completed ? ket::state::kCompleted : ket::state::kVisited;
         ModData.QuestionStatus[completed + 1] = ket::state::kNotVisited;
+    }
+
+    // The question panel of an exercise started as the login or the cover
+    // starts it, question 1 loaded.
+    FrmTm &panel(StartForm form) {
+        // What the start-up and the login read.
+        ModData.ModuleName = ket::readDescriptor(folder_.programDir()).moduleName;
+        ModData.ExamineeName = u"Qomv1"_s;
+        if (form == StartForm::Exam) {
+            ket::paperStarter(0);
+            ket::loginLoad();
+            ket::logIn(u"5"_s, QString(), [] { return QDateTime(QDate(2024, 3, 5), QTime(9, 0)); });
+        } else {
+            ket::unitStarter(0, folder_.programDir());
+        }
+        startExercise(form);
+        advance(100);
+        return *FrmTm_;
+    }
+
+    // A window as it stands.
+    void photographWindow(forms::Form &w, const QString &name) {
+        save(w, name);
+        // Back to the unit the desktop's pictures are taken on.
+        ModData.FileBase = ket::state::kUnitFileBase;
+        ModData.RunMode = ket::state::kPractice;
+        ModData.QuestionCount = ket::state::kMaxQuestions;
+        useUnit(kPanelUnit);
     }
 
     void advance(int ms) { folder_.rig.clock.advance(ms); }
@@ -241,6 +274,27 @@ const Screen kScreens[] = {
          s.save(*FrmChengji_, u"score-sheet"_s);
          ModData.FileBase = ket::state::kUnitFileBase;
          s.useUnit(kPanelUnit);
+     }},
+    {u"panel-exam", [](Shots &s) { s.photographWindow(s.panel(StartForm::Exam), u"panel-exam"_s); }},
+    {u"panel-unit", [](Shots &s) { s.photographWindow(s.panel(StartForm::Unit), u"panel-unit"_s); }},
+    // The grid after question 1 was visited, question 2 marked, question 3 completed.
+    {u"panel-grid", [](Shots &s) {
+         FrmTm &tm = s.panel(StartForm::Unit);
+         click(tm.CmdNext);
+         click(tm.CmdBZBT);
+         ModData.QuestionStatus[3] = ket::state::kCompleted;
+         click(tm.CmdSelect);
+         s.photographWindow(tm, u"panel-grid"_s);
+     }},
+    {u"panel-examinee", [](Shots &s) {
+         FrmTm &tm = s.panel(StartForm::Exam);
+         click(tm.CmdCZTS);
+         s.photographWindow(tm, u"panel-examinee"_s);
+     }},
+    {u"panel-icon", [](Shots &s) {
+         FrmTm &tm = s.panel(StartForm::Unit);
+         click(tm.LblZXH);
+         s.photographWindow(tm, u"panel-icon"_s);
      }},
 };
 
