@@ -19,7 +19,9 @@
 #include "core/scene/StepRecordBuilder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -97,6 +99,7 @@ private:
         for (int n = 1; n <= kTableLines; ++n) table << QStringLiteral("%1文本 %2").arg(n % 1000, 3, 10, QChar(u'0')).arg(n);
         typedAnswer = QStringLiteral("文本 %1").arg(kAnswerLine);
         ket::writeLines(ModData.TextTablePath, table);
+        installedLongAgo(ModData.TextTablePath);
         for (int row = 1; row <= kRows; ++row)
             picture(ket::scene::firstLevelRowPicture(u"A3", row, u"A", u""), 160, 18);
         ket::scene::StepRecordBuilder typing;
@@ -107,6 +110,15 @@ private:
         FrmMain_->Show();
         FrmMain_->setData();
         BareWindow_->Show();
+    }
+
+    // A module's text table was installed long before the exercise; one
+    // written this very second is read anew on every look-up.
+    static void installedLongAgo(const QString &path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) ||
+            !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+            std::abort();
     }
 
     void picture(const QString &name, int width, int height) {

@@ -20,7 +20,7 @@ void logUnreadable(const QString &path, const QString &why) {
 
 forms::Picture pictureOrEmpty(const QString &path) {
     try {
-        return scene::loadScenePicture(path);
+        return scene::loadPointerPicture(path);
     } catch (const RuntimeError &e) {
         logUnreadable(path, e.message());
         return {};
@@ -34,7 +34,7 @@ forms::Picture interfacePicture(const QString &examDataPath, QStringView name) {
 std::optional<forms::Picture> cursorPicture(const QString &cursorFile) {
     const QString path = platform::services().program->folder() + u'/' + cursorFile;
     try {
-        return scene::loadScenePicture(path);
+        return scene::loadPointerPicture(path);
     } catch (const RuntimeError &e) {
         logUnreadable(path, e.message());
         return std::nullopt;

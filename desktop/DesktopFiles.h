@@ -11,7 +11,9 @@
 // file.  Those handlers have no guard, and a missing file would end the
 // program in the middle of an exercise; here a missing or broken file shows
 // no picture, keeps the default pointer, matches no answer or opens no menu,
-// and is logged once.
+// and is logged once.  The pictures come through the scene's cache, checked
+// against their files at most once in a while (scene::loadPointerPicture):
+// the handlers ask for them on every move of the pointer.
 namespace ket::desktop {
 
 // ExamDataPath + name + ".rar"; an empty picture when it cannot be shown.

@@ -151,7 +151,7 @@ void FrmMain::Lbl2J_Click(int Index) {
 void FrmMain::Lbl3J_MouseMove(int Index) {
     forms::skip([&] { Img3J.Move(Lbl3J[Index].Left(), Lbl3J[Index].Top()); });
     forms::skip([&] {
-        Img3J.setPicture(ket::scene::loadScenePicture(
+        Img3J.setPicture(ket::scene::loadPointerPicture(
             ket::scene::interfacePicturePath(ExamDataPath, ket::scene::thirdLevelRowPicture(Idx2J, Index))));
     });
 }

@@ -65,7 +65,11 @@ QWidget *Control::parentWidget() const { return container_ ? container_->clientW
 void Control::applyGeometry() {
     if (!widget_) return;
     const QPoint origin = container_ ? container_->clientOrigin() : QPoint();
-    widget_->setGeometry(pixelRect(left_, top_, width_, height_).translated(origin));
+    const QRect place = pixelRect(left_, top_, width_, height_).translated(origin);
+    // Handlers move controls to where they are on every pointer move; Qt
+    // would still do a share of its work for an unchanged place.
+    if (place != widget_->geometry() || !widget_->testAttribute(Qt::WA_Moved) || !widget_->testAttribute(Qt::WA_Resized))
+        widget_->setGeometry(place);
     sizeChanged();
 }
 
@@ -150,6 +154,11 @@ void Control::setMouseIcon(const Picture &p) {
 
 void Control::applyPointer() {
     if (!widget_) return;
+    // A target box sets its pointer again on every move over it; making a
+    // cursor from a picture each time is the costly part.
+    if (applied_ && applied_->number == pointer_ && (pointer_ != vbCustom || applied_->icon.isSameAs(mouseIcon_)))
+        return;
+    applied_ = AppliedPointer{pointer_, mouseIcon_};
     if (pointer_ == vbCustom && !mouseIcon_.isNull()) {
         widget_->setCursor(mouseIcon_.cursor());
     } else if (auto c = stockPointer(pointer_)) {

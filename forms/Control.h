@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace forms {
 
 class Container;
@@ -112,6 +114,11 @@ private:
     QString toolTip_;
     int pointer_ = 0;
     Picture mouseIcon_;
+    struct AppliedPointer {
+        int number;
+        Picture icon;
+    };
+    std::optional<AppliedPointer> applied_; // what the widget shows now
 };
 
 } // namespace forms

@@ -15,6 +15,8 @@ void Image::paint(QPainter &p) {
 }
 
 void Image::setPicture(const forms::Picture &p) {
+    // The hover sets the same picture again on every move of the pointer.
+    if (p.isSameAs(picture_)) return;
     picture_ = p;
     // Clearing the picture keeps the size; a picture brings its own.
     if (!stretch_ && !p.isNull()) setPixelSize(p.pixelSize());

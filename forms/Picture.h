@@ -22,6 +22,10 @@ public:
     const QImage &image() const { return image_; }
     QSize pixelSize() const { return image_.size(); }
     QPoint hotSpot() const { return hotSpot_; }  // cursors: the point that clicks
+    // The same decoded picture (a copy of it), not just an equal one.
+    bool isSameAs(const Picture &other) const {
+        return image_.cacheKey() == other.image_.cacheKey() && hotSpot_ == other.hotSpot_;
+    }
     // As a mouse pointer (custom pointer 99).
     QCursor cursor() const;
 

@@ -1,38 +1,29 @@
 #include "scene/PictureCache.h"
 
-#include <QFile>
+#include "common/FileVersion.h"
+
 #include <QHash>
 
-#include <sys/stat.h>
-
+#include <chrono>
 #include <list>
 #include <optional>
 
 namespace ket::scene {
 
 namespace {
-// A file's version: its size and modification time.  Read with one stat
-// call: the desktop's hover asks for a picture on every pointer move, and
-// building the modification time as a date cost more than the rest of it.
-struct Version {
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    bool operator==(const Version &) const = default;
-};
+using ket::FileVersion;
 
-std::optional<Version> versionOf(const QString &path) {
-    struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return Version{static_cast<qint64>(st.st_size),
-                   static_cast<qint64>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+qint64 steadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Entry {
-    Version version;
+    FileVersion version;
     forms::Picture picture;
     qint64 bytes = 0;
     std::list<QString>::iterator use; // place in the order of use
+    qint64 checkedNs = 0;             // when the version was last compared with the file
 };
 
 struct Cache {
@@ -61,7 +52,7 @@ Cache &cache() {
 } // namespace
 
 forms::Picture loadScenePicture(const QString &path) {
-    const std::optional<Version> version = versionOf(path);
+    const std::optional<FileVersion> version = ket::fileVersion(path);
     Cache &c = cache();
     if (!version) {
         c.drop(path);
@@ -70,6 +61,7 @@ forms::Picture loadScenePicture(const QString &path) {
     const auto it = c.entries.find(path);
     if (it != c.entries.end() && it->version == *version) {
         c.touch(*it);
+        it->checkedNs = steadyNowNs();
         return it->picture;
     }
     c.drop(path);
@@ -78,9 +70,19 @@ forms::Picture loadScenePicture(const QString &path) {
     if (bytes > c.limit) return picture; // would push out everything else
     c.fitWithin(c.limit - bytes);
     c.used.push_front(path);
-    c.entries.insert(path, Entry{*version, picture, bytes, c.used.begin()});
+    c.entries.insert(path, Entry{*version, picture, bytes, c.used.begin(), steadyNowNs()});
     c.bytes += bytes;
     return picture;
+}
+
+forms::Picture loadPointerPicture(const QString &path) {
+    Cache &c = cache();
+    const auto it = c.entries.find(path);
+    if (it != c.entries.end() && steadyNowNs() - it->checkedNs < std::chrono::nanoseconds(kPointerRecheck).count()) {
+        c.touch(*it);
+        return it->picture;
+    }
+    return loadScenePicture(path);
 }
 
 void clearPictureCache() {

@@ -41,8 +41,9 @@ constexpr std::array<ParentKey, 10> kParentKeys{{
 constexpr int kLastSharedMyPcRow = 7;
 
 // The row a "D" slot pre-marks, when the slot belongs to this menu.
-bool preMarks(const ActionSlot &slot, int row, bool sameMenu) {
-    return slot.isPreMark() && sameMenu && val(slot.part(4, 2)) == row;
+template <class SameMenu>
+bool preMarks(const ActionSlot &slot, int row, SameMenu sameMenu) {
+    return slot.isPreMark() && sameMenu() && val(slot.part(4, 2)) == row;
 }
 
 } // namespace
@@ -55,7 +56,13 @@ QString bankPicturePath(const QString &bankPath, QStringView id, const QString &
     return joined({bankPath, id, fileExt});
 }
 
-QString nn(int n) { return n >= 0 && n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
+QString nn(int n) {
+    if (n >= 0 && n < 10) {
+        const QChar digits[] = {u'0', QChar(u'0' + n)};
+        return QString(digits, 2);
+    }
+    return QString::number(n);
+}
 
 QString menuBarPicture(QStringView windowType) { return joined({windowType, u"00000"}); }
 
@@ -101,13 +108,13 @@ QString rowPictureKey(QStringView menuKey, int row, QStringView windowType) {
 
 QString firstLevelRowPicture(QStringView menuKey, int row, QStringView windowType, QStringView slotC) {
     const ActionSlot slot(slotC.toString());
-    if (preMarks(slot, row, slot.HotSpotId() == menuKey)) return joined({slot.PictureCode(), u"00"});
+    if (preMarks(slot, row, [&] { return slot.HotSpotId() == menuKey; })) return joined({slot.PictureCode(), u"00"});
     return joined({rowPictureKey(menuKey, row, windowType), nn(row), u"00"});
 }
 
 QString demoFirstLevelRowPicture(QStringView menuKey, int row, QStringView slotB) {
     const ActionSlot slot(slotB.toString());
-    if (preMarks(slot, row, val(slot.HotSpotId()) == val(menuKey))) return joined({slot.PictureCode(), u"00"});
+    if (preMarks(slot, row, [&] { return val(slot.HotSpotId()) == val(menuKey); })) return joined({slot.PictureCode(), u"00"});
     return joined({menuKey, nn(row), u"00"});
 }
 

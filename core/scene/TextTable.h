@@ -17,8 +17,10 @@ namespace ket::scene {
 bool isNoText(QStringView lineField);
 
 // Line n of the table, or the last line when the table is shorter; empty for
-// an empty table.  Opens the file anew; throws RuntimeError when it cannot
-// (the typing checks have no guard; the scene build skips the statement).
+// an empty table.  The table's lines are kept while the file keeps its
+// version (size, modification time, inode); a changed file is read anew.
+// Throws RuntimeError when the file cannot be read (the typing checks have
+// no guard; the scene build skips the statement).
 QString fetchTableLine(const QString &tablePath, int n);
 // The line a three-digit field names: nullopt for "000" without touching the
 // file.  The field reads as a number; one that overflows throws.

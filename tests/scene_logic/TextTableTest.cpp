@@ -2,8 +2,10 @@
 
 #include "common/Gbk.h"
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 #include "core/scene/TextTable.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,4 +67,52 @@ TEST(TextTable, FetchByLineField) {
     const QString empty = dir.filePath("empty.rar");
     QFile(empty).open(QIODevice::WriteOnly);
     EXPECT_EQ(fetchNumberedLine(empty, u"001"), QString());
+}
+
+// The typing checks look a line up on every keystroke and the table's lines
+// are kept between look-ups: every way the file can change must show.
+TEST(TextTable, AChangedTableIsReadAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("288890.rar");
+    const auto writeInPlace = [&](const char *text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    // Every version gets the same modification time, an hour back.
+    const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto installedLongAgo = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    };
+
+    // Written in place twice within one tick of the file system's clock,
+    // with the same size: nothing but the content tells them apart.
+    writeInPlace("001abc\r\n002def\r\n");
+    EXPECT_EQ(fetchTableLine(path, 2), QStringLiteral("002def"));
+    writeInPlace("001abc\r\n002xyz\r\n");
+    EXPECT_EQ(fetchTableLine(path, 2), QStringLiteral("002xyz"));
+
+    // A table installed long ago is kept; its lines read as from the file.
+    installedLongAgo();
+    EXPECT_EQ(fetchTableLine(path, 1), QStringLiteral("001abc"));
+    EXPECT_EQ(fetchTableLine(path, 9), QStringLiteral("002xyz")); // beyond: the last line
+    EXPECT_EQ(fetchTableLine(path, 0), QStringLiteral("002xyz"));
+
+    // Same size and modification time: changed in place, or replaced as the
+    // program writes files (renamed into place).
+    writeInPlace("001abc\r\n002uvw\r\n");
+    installedLongAgo();
+    EXPECT_EQ(fetchTableLine(path, 2), QStringLiteral("002uvw"));
+    writeLines(path, {QStringLiteral("001abc"), QStringLiteral("002rst")});
+    installedLongAgo();
+    EXPECT_EQ(fetchTableLine(path, 2), QStringLiteral("002rst"));
+
+    // Emptied, then removed.
+    writeInPlace("");
+    installedLongAgo();
+    EXPECT_EQ(fetchTableLine(path, 1), QString());
+    QFile::remove(path);
+    EXPECT_THROW(fetchTableLine(path, 1), RuntimeError);
 }
