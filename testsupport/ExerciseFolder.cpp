@@ -5,17 +5,19 @@
 #include "scene/QuestionPanel.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 namespace ket::test {
 
 QString sampleModule() {
+    // The build writes it once; a test binary run without it makes its own.
+    if (QFileInfo::exists(QStringLiteral(KET_TEST_SAMPLE "/ver.txt"))) return QStringLiteral(KET_TEST_SAMPLE);
     static const std::unique_ptr<QTemporaryDir> dir = [] {
         auto d = std::make_unique<QTemporaryDir>();
         const QString generator = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/mksample");
@@ -30,13 +32,13 @@ QString sampleModule() {
 }
 
 void copyTree(const QString &from, const QString &to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = to + src.mid(from.size());
-        QDir().mkpath(QFileInfo(dst).path());
-        QFile::copy(src, dst);
-    }
+    // The file system's own copy: Qt's copies each file through a temporary
+    // file, which made the sample's copy the bulk of a test's time.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::copy(fs::path(from.toStdString()), fs::path(to.toStdString()),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) qFatal("cannot copy %s to %s: %s", qPrintable(from), qPrintable(to), ec.message().c_str());
 }
 
 ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx) : rig(dpi, widthPx, heightPx), saved_(ModData) {
