@@ -162,8 +162,10 @@ void ScriptedExaminee::drag(const forms::Control &from, const forms::Control &to
 
 void ScriptedExaminee::key(int keyCode, int shift) {
     const QtKey k = qtKeyOf(keyCode);
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() != desk_.widget()->window()) focus = desk_.widget();
+    // The desktop's own focus, whichever window is active: the panel's
+    // buttons take the application's focus when clicked.
+    QWidget *focus = desk_.widget()->window()->focusWidget();
+    if (!focus) focus = desk_.widget();
     forms::pressKey(focus, k.key, modifiersOf(shift) | k.keypad);
 }
 
