@@ -3,12 +3,60 @@
 #include "forms/Canvas.h"
 #include "forms/Guard.h"
 
+#include <QFontInfo>
+#include <QTextLayout>
 #include <qdrawutil.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace forms {
 
 namespace {
 constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+
+// The Chinese fonts available here set their lines further apart than the
+// fonts the windows were designed with, so a caption that fits its label on
+// the designer's screen can lose its last lines.  Such a caption is drawn
+// with its lines closer together, never closer than the font's own size;
+// false when it fits as it is (or carries a mnemonic), and it is drawn as
+// usual.
+bool drawCloser(QPainter &p, const QRect &r, int flags, const QString &text) {
+    const QFontMetrics fm(p.font());
+    if (fm.boundingRect(r, flags, text).height() <= r.height()) return false;
+    if ((flags & Qt::TextShowMnemonic) && text.contains(u'&')) return false;
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode(QTextOption::WordWrap);
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    int lines = 0;
+    for (const QString &para : text.split(u'\n')) {
+        auto layout = std::make_unique<QTextLayout>(para, p.font());
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(r.width());
+            ++lines;
+        }
+        layout->endLayout();
+        paragraphs.push_back(std::move(layout));
+    }
+    if (lines < 2) return false;
+    const double em = QFontInfo(p.font()).pixelSize();
+    const double spacing =
+        std::clamp((r.height() - fm.height()) / double(lines - 1), em, double(fm.lineSpacing()));
+    p.save();
+    p.setClipRect(r);
+    double y = r.top();
+    for (const auto &layout : paragraphs)
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            line.draw(&p, QPointF(r.left(), y - line.y()));
+            y += spacing;
+        }
+    p.restore();
+    return true;
+}
 } // namespace
 
 Label::Label(Container *parent) : Control(parent) {
@@ -22,7 +70,9 @@ void Label::paint(QPainter &p) {
     if (b) qDrawShadeRect(&p, w->rect(), w->palette(), true, b);
     if (caption_.isEmpty()) return;
     p.setPen(w->isEnabled() ? toQColor(fore_) : w->palette().color(QPalette::Disabled, QPalette::WindowText));
-    p.drawText(w->rect().adjusted(b, b, -b, -b), textFlags(), shownText());
+    const QRect inside = w->rect().adjusted(b, b, -b, -b);
+    if (!autoSize_ && drawCloser(p, inside, textFlags(), shownText())) return;
+    p.drawText(inside, textFlags(), shownText());
 }
 
 QString Label::shownText() const {
