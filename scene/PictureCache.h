@@ -15,7 +15,9 @@
 //
 // The cache holds the pictures used last, up to a number of bytes of decoded
 // pixels: a bank has thousands of pictures, and a cache that kept them all
-// grew for the life of the program.
+// grew for the life of the program.  The bound is a dozen 800 x 600 screens
+// (1.9 MB each as decoded): enough for the steps of a question and the
+// questions a paper repeats, while a whole mock exam stays under 80 MB.
 namespace ket::scene {
 
 forms::Picture loadScenePicture(const QString &path);
@@ -29,7 +31,7 @@ inline constexpr std::chrono::milliseconds kPointerRecheck{1000};
 forms::Picture loadPointerPicture(const QString &path);
 void clearPictureCache();
 
-inline constexpr qint64 kPictureCacheBytes = 32LL * 1024 * 1024;
+inline constexpr qint64 kPictureCacheBytes = 24LL * 1024 * 1024;
 // Tests and the benchmark look inside and may lower the bound; a lower bound
 // drops the least recently used pictures at once.
 void setPictureCacheLimit(qint64 bytes);

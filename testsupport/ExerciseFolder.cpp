@@ -2,6 +2,7 @@
 
 #include "common/Descriptor.h"
 #include "common/TextFile.h"
+#include "forms/Units.h"
 #include "scene/QuestionPanel.h"
 
 #include <QDir>
@@ -65,6 +66,23 @@ void ExerciseFolder::useSampleModule() {
     copyTree(sampleModule(), dir.path());
     ModData.BankPath = readDescriptor(dir.path()).bankPath;
     ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
+}
+
+void ExerciseFolder::coverState() {
+    const ModuleInfo info = readDescriptor(dir.path());
+    ModData = ModDataRecord{};
+    ModData.ModuleName = info.moduleName;
+    ModData.ModuleTitle = info.moduleTitle;
+    ModData.BankPath = info.bankPath;
+    ModData.ModuleNo = info.moduleNo;
+    ModData.SetIndex = 0;
+    ModData.DemoRunning = 0;
+    ModData.FileExt = QStringLiteral(".rar");
+    ModData.ExamineeName = QStringLiteral("Qomv1");
+    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
+    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
+    ModData.PaperCount = 2;
+    ModData.UnitCount = 3;
 }
 
 QString ExerciseFolder::stepFile() const { return ModData.BankPath + QStringLiteral("288820.rar"); }

@@ -36,6 +36,10 @@ public:
     // A copy of the sample module becomes the program folder's content; the
     // exercise state's BankPath and text table then point at its bank.
     void useSampleModule();
+    // The exercise state as the start-up and the cover leave it on the
+    // module in the program folder: its descriptor read, unit 1, the
+    // examinee Qomv1, the scale of the screen, two papers and three units.
+    void coverState();
 
     // Unit 1's step file (FileBase 20 + SetIndex 0) and the text table.
     QString stepFile() const;

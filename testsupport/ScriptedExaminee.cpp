@@ -97,15 +97,21 @@ int slotNumber(const QString &slot, int from) { return static_cast<int>(ket::val
 
 ScriptedExaminee::ScriptedExaminee(FrmMain &desk, Wait wait) : desk_(desk), wait_(std::move(wait)) {}
 
+namespace {
+// The window a widget lies in: the desktop for its own controls, else the
+// widget's own top-level window (the question panel, a dialog).
+QWidget *windowOf(QWidget *desk, QWidget *w) { return w == desk || desk->isAncestorOf(w) ? desk : w->window(); }
+} // namespace
+
 QPoint ScriptedExaminee::windowPoint(const forms::Control &c, std::optional<QPointF> at) const {
     QWidget *w = c.widget();
     const QPoint local = at ? QPoint(forms::pixelsX(at->x()), forms::pixelsY(at->y())) : w->rect().center();
-    return w->mapTo(desk_.widget(), local);
+    return w->mapTo(windowOf(desk_.widget(), w), local);
 }
 
 void ScriptedExaminee::send(QWidget *target, int type, QPoint windowPx, Qt::MouseButton button,
                             Qt::MouseButtons held, Qt::KeyboardModifiers mods) {
-    QWidget *top = desk_.widget();
+    QWidget *top = windowOf(desk_.widget(), target);
     const QPoint global = top->mapToGlobal(windowPx);
     QCursor::setPos(global);
     QMouseEvent e(static_cast<QEvent::Type>(type), QPointF(target->mapFrom(top, windowPx)), QPointF(global), button,
@@ -122,12 +128,12 @@ QWidget *widgetAt(QWidget *top, QPoint windowPx) {
 
 void ScriptedExaminee::hover(const forms::Control &c, std::optional<QPointF> at) {
     const QPoint p = windowPoint(c, at);
-    send(widgetAt(desk_.widget(), p), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    send(widgetAt(windowOf(desk_.widget(), c.widget()), p), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
 void ScriptedExaminee::click(const forms::Control &c, int button, int shift, std::optional<QPointF> at) {
     const QPoint p = windowPoint(c, at);
-    QWidget *target = widgetAt(desk_.widget(), p);
+    QWidget *target = widgetAt(windowOf(desk_.widget(), c.widget()), p);
     const Qt::KeyboardModifiers mods = modifiersOf(shift);
     send(target, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, mods);
     pressAndRelease(target, p, qtButton(button), mods);
@@ -141,7 +147,7 @@ void ScriptedExaminee::pressAndRelease(QWidget *target, QPoint windowPx, Qt::Mou
 
 void ScriptedExaminee::doubleClick(const forms::Control &c) {
     const QPoint p = windowPoint(c, {});
-    QWidget *target = widgetAt(desk_.widget(), p);
+    QWidget *target = widgetAt(windowOf(desk_.widget(), c.widget()), p);
     send(target, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     pressAndRelease(target, p, Qt::LeftButton, Qt::NoModifier);
     send(target, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

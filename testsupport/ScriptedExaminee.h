@@ -40,9 +40,11 @@ public:
     // What the last answerStep did, for messages.
     const QString &lastAction() const { return last_; }
 
-    // Single actions.  Buttons and Shift states as the program's handlers
-    // see them: 1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt.  `at` is
-    // a point of the control in twips from its corner; its middle by default.
+    // Single actions, on the desktop's controls or on another window's (the
+    // question panel's buttons, a dialog's).  Buttons and Shift states as
+    // the program's handlers see them: 1 left, 2 right, 4 middle; 1 Shift,
+    // 2 Ctrl, 4 Alt.  `at` is a point of the control in twips from its
+    // corner; its middle by default.
     void click(const forms::Control &c, int button = 1, int shift = 0, std::optional<QPointF> at = {});
     void doubleClick(const forms::Control &c);
     void hover(const forms::Control &c, std::optional<QPointF> at = {});

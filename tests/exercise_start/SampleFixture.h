@@ -1,7 +1,6 @@
 #pragma once
 // A copy of the sample module for every test, with the exercise state as
 // the start-up and the cover leave it.
-#include "common/Descriptor.h"
 #include "common/Gbk.h"
 #include "common/TextFile.h"
 #include "core/state/ModData.h"
@@ -19,20 +18,7 @@ protected:
 
     void SetUp() override {
         useSampleModule();
-        ModData = ModDataRecord{};
-        const ModuleInfo info = readDescriptor(programDir());
-        ModData.ModuleName = info.moduleName;
-        ModData.ModuleTitle = info.moduleTitle;
-        ModData.BankPath = info.bankPath;
-        ModData.ModuleNo = info.moduleNo;
-        ModData.SetIndex = 0;
-        ModData.DemoRunning = 0;
-        ModData.FileExt = QStringLiteral(".rar");
-        ModData.ExamineeName = QStringLiteral("Qomv1");
-        ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
-        ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
-        ModData.PaperCount = 2;
-        ModData.UnitCount = 3;
+        coverState();
     }
 
     QString ksdata(const QString &name) const { return dir.filePath(QStringLiteral("ksdata/") + name); }
