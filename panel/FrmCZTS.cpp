@@ -74,6 +74,10 @@ void FrmCZTS::Command1_Click() { Unload(); }
 // an examination, but its score no longer counts for the paper's best.
 void FrmCZTS::Command2_Click() {
     if (MsgBox(kShowAnswerWarning, vbYesNo + vbDefaultButton1, QStringLiteral("不建议您立即看答案")) != vbYes) return;
+    // The time may run out while the question is open: the countdown then
+    // closes this dialog and hands the paper over, and an answer given after
+    // that must not bring the panel, the desktop or a demonstration back.
+    if (FrmCZTS_.ifExists() != this) return;
     ModData.RunMode = ket::state::kPractice;
     // The practice captions of the two help buttons; the end button and the
     // hidden list stay the examination's.

@@ -5,7 +5,9 @@
 #include "demo/FrmYanShi.h"
 #include "frontend/FrmFengmian.h"
 #include "panel/FrmCZTS.h"
+#include "panel/FrmChengji.h"
 #include "panel/FrmEnd1.h"
+#include "panel/FrmEnd2.h"
 
 using namespace ket;
 using namespace ket::test;
@@ -90,6 +92,45 @@ TEST_F(PanelEnd, TimeUpClosesTheTipsDialogFirst) {
     EXPECT_EQ(modalsShown, (std::vector<std::string>{typeid(FrmCZTS).name(), typeid(FrmEnd1).name()}));
     EXPECT_TRUE(tipsGoneAtHandIn);
     EXPECT_EQ(timeUpMessages(), 1);
+}
+
+// The time runs out while the tips dialog asks whether to see the answer;
+// the examinee hands in, or goes on, and only then answers Yes.
+TEST_F(PanelEnd, TipsQuestionAnsweredAfterTheTimeUpChangesNothing) {
+    const struct {
+        const char *what;
+        bool handIn;
+    } cases[] = {{"handed in", true}, {"went on", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmTm &tm = startExam();
+        ModData.MinutesLeft = 1;
+        const bool handIn = c.handIn;
+        recordModals(1, [&](Form &) { click(FrmCZTS_->Command2); });
+        recordModals(1, [handIn](Form &) { click(handIn ? FrmEnd1_->Command1 : FrmEnd1_->Command2); });
+        if (handIn) recordModals(1, [](Form &) { click(FrmEnd2_->Command1); });
+        rig.dialogs.answers.push_back([&](const ScriptedDialogs::Call &) {
+            rig.clock.advance(kMinute);
+            return vbYes;
+        });
+        click(tm.Command1);
+        rig.clock.advance(1000);
+        EXPECT_EQ(timeUpMessages(), 1);
+        EXPECT_EQ(FrmTm_.exists(), !handIn) << "no panel comes back after the hand-in";
+        EXPECT_EQ(FrmMain_.exists(), !handIn);
+        EXPECT_EQ(FrmChengji_.exists(), handIn);
+        EXPECT_FALSE(FrmYanShi_.exists());
+        EXPECT_EQ(ModData.DemoRunning, 0);
+        EXPECT_EQ(ModData.RunMode, state::kExam);
+        if (!handIn) EXPECT_EQ(FrmTm_->Command1.Caption(), "操作提示");
+        EXPECT_TRUE(rig.fatalErrors.empty());
+        rig.dialogs.calls.clear();
+        modalsShown.clear();
+        ModData.ExerciseEnded = kTrue;
+        FrmChengji_.Unload();
+        FrmTm_.Unload();
+        FrmMain_.Unload();
+    }
 }
 
 TEST_F(PanelEnd, TimeUpEndsADemonstrationAndLeavesThePanelHidden) {
