@@ -21,6 +21,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // No close box: only its three buttons take the examinee on (a window
+    // manager's close would leave the program running without a window).
+    void Form_QueryUnload(bool &cancel, int UnloadMode) override { cancel = UnloadMode == forms::vbFormControlMenu; }
 
 private:
     void placeControls();

@@ -161,8 +161,11 @@ TEST_F(ScoreSheet, WrongQuestionReviewStartsOrTellsThatThereIsNone) {
     EXPECT_EQ(FrmTm_->LblBiao.Caption(), "错题复习  第1/4题");
 }
 
-TEST_F(ScoreSheet, ExitGoesBackToTheCover) {
-    clickOn(handIn(20).Command2);
+TEST_F(ScoreSheet, ExitGoesBackToTheCoverAndOnlyItsButtonsCloseIt) {
+    FrmChengji &sheet = handIn(20);
+    EXPECT_FALSE(userCloses(sheet)) << "no close box: Alt+F4 and the window manager are refused";
+    ASSERT_TRUE(FrmChengji_.exists());
+    clickOn(sheet.Command2);
     EXPECT_FALSE(FrmChengji_.exists());
     ASSERT_TRUE(FrmFengmian_.exists());
     EXPECT_TRUE(FrmFengmian_->Visible());

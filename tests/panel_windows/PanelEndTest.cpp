@@ -122,7 +122,9 @@ TEST_F(PanelEnd, TipsQuestionAnsweredAfterTheTimeUpChangesNothing) {
         EXPECT_FALSE(FrmYanShi_.exists());
         EXPECT_EQ(ModData.DemoRunning, 0);
         EXPECT_EQ(ModData.RunMode, state::kExam);
-        if (!handIn) EXPECT_EQ(FrmTm_->Command1.Caption(), "操作提示");
+        if (!handIn) {
+            EXPECT_EQ(FrmTm_->Command1.Caption(), "操作提示");
+        }
         EXPECT_TRUE(rig.fatalErrors.empty());
         rig.dialogs.calls.clear();
         modalsShown.clear();
