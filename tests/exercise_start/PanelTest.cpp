@@ -165,6 +165,7 @@ TEST_F(Panel, QuestionLoadWritesTheTitleAndListOfTheExercise) {
         {0, 1, "TFT", "{M}-第2套 第2题", "未完成的题目 1 2"},
         {20, 4, "TFT", "第5单元  第2/3题（未完成）", "未完成的题目 2"},
         {20, 4, "TTT", "第5单元  第2/3题（已完成）", "未完成的题目"},
+        {20, 4, "T-T", "第5单元  第2/3题（已完成）", "未完成的题目"},  // - an empty flag
         {20, -1, "TFT", "错题复习  第2/3题", "未完成的题目 1 2"},
     };
     FrmTm &tm = *FrmTm_;
@@ -174,7 +175,8 @@ TEST_F(Panel, QuestionLoadWritesTheTitleAndListOfTheExercise) {
         ModData.SetIndex = static_cast<std::int16_t>(c.setIndex);
         ModData.QuestionCount = 3;
         ModData.QuestionNo = 2;
-        for (int i = 1; i <= 3; ++i) ModData.DoneFlag[i] = QString(QChar(c.doneFlags[i - 1]));
+        for (int i = 1; i <= 3; ++i)
+            ModData.DoneFlag[i] = c.doneFlags[i - 1] == '-' ? QString() : QString(QChar(c.doneFlags[i - 1]));
         ModData.QuestionStatus[1] = 0;
         ModData.QuestionStatus[3] = 9;
         tm.DqExam();

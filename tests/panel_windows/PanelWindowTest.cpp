@@ -19,6 +19,60 @@ protected:
     }
 };
 
+// Every test elsewhere runs at the scale 1; here the two directions differ,
+// so that a left taken from ScaleY or a copied value placed twice shows.
+TEST_F(PanelWindow, LaidOutAtTheScreensScale) {
+    const double sx = 1.25, sy = 1.5;
+    ModData.ScaleX = sx;
+    ModData.ScaleY = sy;
+    FrmTm &tm = startUnit();
+    const double side = 4980 * sx / 10.15;
+    struct Case {
+        const char *what;
+        const Control &control;
+        double left, top, width, height;
+    } cases[] = {
+        {"LblMove", tm.LblMove, 0, 0, 3900 * sx, 450 * sy},
+        {"LblZXH", tm.LblZXH, 3870 * sx, 30 * sy, 330 * sx, 330 * sy},
+        {"FrmZhuYa", tm.FrmZhuYa, 0, 450 * sy, 4980 * sx, 3495},
+        {"FrmSelect", tm.FrmSelect, 0, 450 * sy, 4980 * sx, 3630 * sy},
+        {"FrmKSXX", tm.FrmKSXX, 0, 450 * sy, 4980 * sx, 3630 * sy},
+        {"CmdSelect", tm.CmdSelect, 4050 * sx, 0, 840 * sx, 375 * sy},
+        {"RtbTM", tm.RtbTM, 60 * sx, 450 * sy, 4770 * sx, 1815 * sy},
+        {"CmdCZTS", tm.CmdCZTS, 1830 * sx, 2340 * sy, 1305 * sx, 375 * sy},
+        {"PTime", tm.PTime, 1365 * sx, 2760 * sy, 2055 * sx, 285 * sy},
+        {"LblIME", tm.LblIME, 4230 * sx, 2760 * sy, 615 * sx, 285 * sy},
+        {"PicUnit", tm.PicUnit, 90 * sx, 2760 * sy, 4080 * sx, 285 * sy},
+        {"CmTNO(23)", tm.CmTNO(23), 30 * sx + 2 * side, 150 * sy + 2 * side, side, side},
+        {"CmdSelFH", tm.CmdSelFH, 30 * sx + 3.5 * side, 150 * sy + 4 * side + 240 * sy, 1095, 375},
+        {"Image1", tm.Image1, 120 * sx, 120 * sy, 1455 * sx, 1740 * sy},
+        {"CmdKSFH", tm.CmdKSFH, 1680 * sx, 2400 * sy, 1335, 435},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(c.control.Left(), c.left);
+        EXPECT_DOUBLE_EQ(c.control.Top(), c.top);
+        EXPECT_DOUBLE_EQ(c.control.Width(), c.width);
+        EXPECT_DOUBLE_EQ(c.control.Height(), c.height);
+    }
+    EXPECT_DOUBLE_EQ(tm.Width(), 4980 * sx);
+    EXPECT_DOUBLE_EQ(tm.Height(), 3630 * sy);
+    EXPECT_DOUBLE_EQ(tm.Image2.Top(), 480 * sy);
+    EXPECT_DOUBLE_EQ(tm.Command2.Left(), (tm.FrmZXH.Width() - 645 * sx) / 2);
+    EXPECT_DOUBLE_EQ(tm.Label1(5).Top(), (120 + 5 * 315) * sy);
+    EXPECT_DOUBLE_EQ(tm.KsSFZ1.Left(), 2640 * sx);
+    EXPECT_DOUBLE_EQ(tm.KsSFZ1.Top(), tm.Label1(5).Top());
+    const struct {
+        const Control &control;
+        double points;
+    } fonts[] = {{tm.LblBiao, 10 * sx}, {tm.CmdPre, 9 * sx}, {tm.RtbTM, 11 * sx}, {tm.KsSFZ1, 9 * sx}};
+    for (const auto &f : fonts) EXPECT_NEAR(f.control.FontSize(), f.points, 0.01);
+
+    click(tm.LblZXH);
+    EXPECT_DOUBLE_EQ(tm.Left(), 2700 * sx - tm.Width());
+    EXPECT_DOUBLE_EQ(tm.Top(), 8550 * sy - tm.Height());
+}
+
 TEST_F(PanelWindow, MinimisedToTheIconAndRestoredDocked) {
     FrmTm &tm = startUnit();
     hover(tm.LblZXH);
@@ -70,6 +124,17 @@ TEST_F(PanelWindow, KeysGoBackToTheDesktopAndTheQuestionKeepsNoSelection) {
     tm.RtbTM.setSelStart(2);
     tm.RtbTM.setSelLength(4);
     mouseAt(tm.RtbTM, QEvent::MouseButtonPress);
+    EXPECT_EQ(tm.RtbTM.SelLength(), 0);
+    // Pressed at the start of the text and dragged along it.
+    QWidget *text = tm.widget()->childAt(tm.RtbTM.widget()->mapTo(tm.widget(), QPoint(6, 6)));
+    ASSERT_TRUE(text);
+    const auto send = [text](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(x, 5), QPointF(text->mapToGlobal(QPoint(x, 5))), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(text, &e);
+    };
+    send(QEvent::MouseButtonPress, 2, Qt::LeftButton, Qt::LeftButton);
+    for (int x = 10; x <= 150; x += 20) send(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 150, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(tm.RtbTM.SelLength(), 0);
     FrmMain_->setWindowState(vbMinimized);
     pressKey(tm.RtbTM.widget(), Qt::Key_Right);
