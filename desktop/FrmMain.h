@@ -4,6 +4,7 @@
 // their hot spots (LblZHU); the scene build (setData) fills the shared scene
 // set from the current step record.
 #include "core/layout/Geometry.h"
+#include "core/scene/RowPicturePaths.h"
 #include "core/scene/SceneVariables.h"
 #include "core/scene/TabLayout.h"
 #include "forms/Absent.h"
@@ -126,6 +127,8 @@ public:
     std::int32_t BandX = 0;
     std::int32_t BandY = 0;
     bool DragArmed = false;
+    // The files of the first-level rows' highlights, named once per row.
+    ket::scene::FirstLevelRowPicturePaths rowPictures_;
 
     // --- operations
     void DoubleXXK();

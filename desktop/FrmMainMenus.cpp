@@ -95,8 +95,8 @@ void FrmMain::hoverSpot(int n) {
 void FrmMain::Lbl1J_MouseMove(int Index) {
     Img1J.Move(Lbl1J[Index].Left(), Lbl1J[Index].Top());
     const ket::scene::StepRecord rec = currentStep();
-    Img1J.setPicture(interfacePicture(
-        ExamDataPath, ket::scene::firstLevelRowPicture(ZhuCode, Index, rec.WindowType(), rec.SlotC().text())));
+    Img1J.setPicture(ket::desktop::pictureOrEmpty(
+        rowPictures_.path(ExamDataPath, ZhuCode, Index, rec.WindowType(), rec.SlotC().text())));
     // Leaving the row whose cascade is open closes it; coming back does not reopen it.
     if (Index != Idx1J) {
         Pic2J.setVisible(false);

@@ -111,8 +111,11 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 void Control::setPixelSize(QSize px) {
-    width_ = twipsX(px.width());
-    height_ = twipsY(px.height());
+    const double width = twipsX(px.width()), height = twipsY(px.height());
+    // A hover sets a picture of the same size on every move of the pointer.
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
     applyGeometry();
 }
 

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "core/scene/PictureNames.h"
+#include "core/scene/RowPicturePaths.h"
 #include "core/scene/StepRecordBuilder.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,30 @@ TEST(PictureNames, SecondAndThirdLevels) {
     EXPECT_EQ(thirdLevelRowPicture(2, 5), "SS0205");
     EXPECT_EQ(nn(3), "03");
     EXPECT_EQ(nn(23), "23");
+}
+
+// The hover keeps each row's file: every thing the name is made of, when it
+// changes between two moves, names the row afresh.
+TEST(PictureNames, FirstLevelRowPathsKeptPerRow) {
+    const QString noSlot(10, u'0');
+    const QString preMark = preMarkSlotText(u"84", 2, u"SX01");
+    struct Move { const char *folder; const char *key; int row; const char *window; QString slotC; const char *path; } moves[] = {
+        {"/p/", "84", 2, "A", noSlot, "/p/840200.rar"},
+        {"/p/", "84", 3, "A", noSlot, "/p/840300.rar"},
+        {"/p/", "84", 2, "A", noSlot, "/p/840200.rar"},
+        {"/p/", "84", 2, "A", preMark, "/p/SX0100.rar"},     // the step pre-marks the row
+        {"/p/", "84", 3, "A", preMark, "/p/840300.rar"},
+        {"/p/", "80", 2, "A", preMark, "/p/800200.rar"},     // another menu
+        {"/p/", "09", 1, "B", noSlot, "/p/B90100.rar"},
+        {"/p/", "09", 1, "C", noSlot, "/p/C90100.rar"},      // another window type
+        {"/q/", "09", 1, "C", noSlot, "/q/C90100.rar"},      // another data folder
+        {"/q/", "84", 2, "A", noSlot, "/q/840200.rar"},
+        {"/q/", "84", 44, "A", noSlot, "/q/844400.rar"},
+    };
+    FirstLevelRowPicturePaths paths;
+    for (const Move &m : moves)
+        EXPECT_EQ(paths.path(QString::fromLatin1(m.folder), QString::fromLatin1(m.key), m.row,
+                             QString::fromLatin1(m.window), m.slotC),
+                  m.path)
+            << m.folder << m.key << " " << m.row << m.window;
 }
