@@ -192,9 +192,9 @@ const Screen kScreens[] = {
     {u"cascade-level3", [](Shots &s) {
          FrmMain &w = s.desktop(4);
          click(w.StartMenu);
-         click(w.LblZHU[ket::layout::spotOfId(u"84")]);
-         hover(w.Lbl1J[10]);
-         hover(w.Lbl2J[3]);
+         click(w.LblZHU[84]);
+         click(w.Lbl1J[10]);
+         click(w.Lbl2J[3]);
          s.photograph(w, u"cascade-level3"_s);
      }},
     {u"menu-bar-a", [](Shots &s) {
