@@ -1,8 +1,9 @@
 // The practice desktop's answers to the examinee's pointer and keys, each
 // beside its floor:
 //  - 1,000 pointer moves over the ten rows of an open menu, each loading the
-//    row's highlight picture anew, against 1,000 pointer moves over ten bare
-//    labels that take the moves and do nothing;
+//    row's highlight picture anew and moving it onto the row, against 1,000
+//    pointer moves over ten bare labels, each moving one bare label onto the
+//    row under the pointer (the highlight's move, without its picture);
 //  - the typed-answer check of one keystroke against a 1,000-line text table
 //    whose answer is line 999, against reading that one line.
 // Counters: the medians in microseconds and their ratio; the target is a
@@ -56,16 +57,18 @@ double microseconds(F &&work) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// The floor's window: bare labels that take the pointer's moves and do
-// nothing with them.
+// The floor's window: bare labels that take the pointer's moves, each
+// moving one bare label onto itself.
 class BareWindow : public forms::Form {
 public:
+    forms::Label Mark{this};
     forms::ControlArray<forms::Label> Rows{forms::Bounds{1, kRows}, this};
     BareWindow() {
+        Mark.setBackStyle(forms::vbTransparent);
         for (int r = 1; r <= kRows; ++r) {
             Rows[r].setBackStyle(forms::vbTransparent);
             Rows[r].Move(0, r * 300.0, 3000, 270);
-            Rows[r].MouseMove = [](int, int, double, double) {};
+            Rows[r].MouseMove = [this, r](int, int, double, double) { Mark.Move(0, r * 300.0, 3000, 270); };
         }
     }
 };
@@ -151,9 +154,13 @@ void BM_MenuRowHover(benchmark::State &state) {
     std::vector<double> hovers;
     std::vector<double> floors;
     for (auto _ : state) {
+        // Paints and other posted work happen between the runs, as the
+        // event loop would do them between the examinee's moves.
+        QCoreApplication::processEvents();
         hovers.push_back(microseconds([&] {
             for (int i = 0; i < kMoves; ++i) pointerMove(w.Lbl1J[1 + i % kRows].widget());
         }));
+        QCoreApplication::processEvents();
         floors.push_back(microseconds([&] {
             for (int i = 0; i < kMoves; ++i) pointerMove(bare.Rows[1 + i % kRows].widget());
         }));
