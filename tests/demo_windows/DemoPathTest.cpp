@@ -1,11 +1,12 @@
 // Click paths on hand-made steps: the end of a path that jumps, the second
 // phase flag at a screen scale that is not whole, and the ring.
-#include "../layout_windows/LayoutFixture.h"
+#include "DemoSteps.h"
 
 #include "core/state/ModData.h"
 #include "core/scene/StepRecordBuilder.h"
 
 using namespace ket::scene;
+using namespace ket::test;
 
 namespace {
 
@@ -17,18 +18,6 @@ StepRecordBuilder clickAt(int x, int y, const char *code = "0001") {
     b.setNumber(Field::TargetWidth, 600);
     b.setNumber(Field::TargetHeight, 300);
     return b;
-}
-
-StepRecordBuilder questionEnd() {
-    StepRecordBuilder b = record();
-    b.set(Field::ActionCode, u"9999");
-    return b;
-}
-
-FrmYanShi &startDemo() {
-    ModData.DemoRunning = kTrue;
-    ModData.StepNo = 1;
-    return *FrmYanShi_;
 }
 
 // A first-level row that opens a cascade ends a path whose jump skips a

@@ -1,12 +1,13 @@
 // The action timers on hand-made steps: typing one character a tick, the
 // one-second pause, and the ring's colour by the step's code.
-#include "../layout_windows/LayoutFixture.h"
+#include "DemoSteps.h"
 
 #include "common/TextFile.h"
 #include "core/state/ModData.h"
 #include "core/scene/StepRecordBuilder.h"
 
 using namespace ket::scene;
+using namespace ket::test;
 
 namespace {
 
@@ -29,14 +30,6 @@ StepRecordBuilder typing(const char *code, const char *initLine, const char *ans
     b.set(Field::InitTextLine, QString::fromLatin1(initLine));
     b.set(Field::AnswerLine, QString::fromLatin1(answerLine));
     return b;
-}
-
-StepRecordBuilder questionEnd() { return step("9999"); }
-
-FrmYanShi &startDemo() {
-    ModData.DemoRunning = kTrue;
-    ModData.StepNo = 1;
-    return *FrmYanShi_;
 }
 
 void runUntil(LayoutFixture &f, const std::function<bool()> &done, int limitMs = 5000) {

@@ -9,16 +9,18 @@
 #include "core/scene/StepRecord.h"
 #include "core/scene/StepRecordBuilder.h"
 
+#include "ShiftMasks.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <QTemporaryDir>
 
 using namespace ket::desktop;
+using namespace ket::test;
 
 namespace {
 
-constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 
 TEST(Shortcuts, FiftyPathsEachWithItsKeyAndMask) {
     QSet<QString> paths;

@@ -1,14 +1,16 @@
 #include "core/desktop/TargetRelease.h"
 #include "core/desktop/PictureDrag.h"
 
+#include "ShiftMasks.h"
+
 #include <gtest/gtest.h>
 
 using namespace ket::desktop;
+using namespace ket::test;
 
 namespace {
 
 constexpr int L = 1, R = 2, M = 4;
-constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 using E = ReleaseEffect;
 
 TEST(TargetRelease, FirstRuleWhoseRangeHoldsTheCodeDecides) {
