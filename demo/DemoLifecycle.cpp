@@ -11,7 +11,6 @@ using forms::skip;
 
 namespace {
 
-constexpr double kOffStage = -500;   // twips, unscaled
 constexpr int kEndTicks = 4;         // on the shared tick counter
 constexpr int kEnter = 13;
 constexpr int kSpace = 32;

@@ -21,7 +21,6 @@ namespace {
 using namespace ket::scene;
 constexpr forms::OleColor kMenuGrey = 0xC0C0C0;
 constexpr double kRingSize = 375;  // twips
-constexpr double kOffStage = -500; // twips, unscaled: the ring and pointer after the end record
 constexpr double kDragPicture = 480;
 constexpr double kHintDesignSize = 10.5;
 // A cascade row's arrow: a black triangle pointing right, 4 x 7 pixels on white.

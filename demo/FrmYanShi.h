@@ -20,6 +20,8 @@ class FrmYanShi : public forms::Form,
               public ket::scene::SceneVariables,
               public ket::layout::LayoutOperations<FrmYanShi> {
 public:
+    // Where the ring and the pointer go after the end record: twips, unscaled.
+    static constexpr double kOffStage = -500;
     static constexpr ket::layout::SceneWindow kSceneWindow = ket::layout::SceneWindow::FrmYanShi;
 
     FrmYanShi();

@@ -14,7 +14,6 @@
 namespace forms {
 
 namespace {
-constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
 
 // The Chinese fonts available here set their lines further apart than the
 // fonts the windows were designed with, so a caption that fits its label on
@@ -82,7 +81,7 @@ QString Label::shownText() const {
 }
 
 int Label::textFlags() const {
-    return static_cast<int>(kAlign[alignment_] | Qt::AlignTop) | Qt::TextWordWrap |
+    return static_cast<int>(kQtAlignment[alignment_] | Qt::AlignTop) | Qt::TextWordWrap |
            (useMnemonic_ ? Qt::TextShowMnemonic : Qt::TextDontClip);
 }
 

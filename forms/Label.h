@@ -13,6 +13,8 @@ class QPainter;
 namespace forms {
 
 enum AlignmentConstants { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+// Qt's horizontal alignment for each of them (labels and text boxes).
+inline constexpr Qt::Alignment kQtAlignment[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
 enum BackStyleConstants { vbTransparent = 0, vbOpaque = 1 };
 
 class Label : public Control {

@@ -2,6 +2,7 @@
 
 #include "forms/Guard.h"
 #include "forms/Keys.h"
+#include "forms/Label.h"
 #include "forms/TextEditors.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 namespace forms {
 
 namespace {
-constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
@@ -112,7 +112,7 @@ void TextBox::setPasswordChar(const QString &c) {
 
 void TextBox::setAlignment(int a) {
     alignment_ = checked(a, 0, 2, "Alignment");
-    editor_->setAlignment(kAlign[a]);
+    editor_->setAlignment(kQtAlignment[a]);
 }
 
 void TextBox::setLocked(bool on) {

@@ -25,14 +25,14 @@ using ket::cover::TilePart;
 
 FormRef<FrmFengmian> FrmFengmian_;
 
+using platform::programFolder;
+
 namespace {
 
 constexpr double kDesignWidth = 12000, kDesignHeight = 9000;
 
 double sx(double twips) { return twips * ModData.ScaleX; }
 double sy(double twips) { return twips * ModData.ScaleY; }
-
-QString programFolder() { return platform::services().program->folder(); }
 
 forms::Picture picture(const QPixmap &p) { return forms::Picture(p.toImage()); }
 

@@ -14,9 +14,9 @@
 
 using namespace forms;
 
-namespace {
+using platform::programFolder;
 
-QString programFolder() { return platform::services().program->folder(); }
+namespace {
 
 void showButtonPicture(Image &shown, Image &other, const Control &button) {
     shown.Move(button.Left(), button.Top());

@@ -13,7 +13,7 @@ FormRef<FrmStart> FrmStart_;
 
 namespace {
 
-constexpr double kDesignWidth = 6600, kDesignHeight = 1485;
+constexpr double kSplashWidth = 6600, kSplashHeight = 1485;
 
 const QString kAlreadyRunning = QStringLiteral(
     "考试练习系统已在运行。如果你没有找到，请关闭其它窗口和程序，或者注销或重启。");
@@ -36,8 +36,8 @@ void FrmStart::Form_Load() {
     ModData.ScaleX = screen().TwipsPerPixelX / 15;
     ModData.ScaleY = screen().TwipsPerPixelY / 15;
     readInfo();
-    setWidth(kDesignWidth * ModData.ScaleX);
-    setHeight(kDesignHeight * ModData.ScaleY);
+    setWidth(kSplashWidth * ModData.ScaleX);
+    setHeight(kSplashHeight * ModData.ScaleY);
     ModData.SetIndex = 0;
     ModData.DemoRunning = kFalse;
     ModData.FileExt = QStringLiteral(".rar");

@@ -18,7 +18,7 @@ constexpr OleColor kTipsColour = 0x000000FF;
 constexpr OleColor kEtchDark = 0x00808080;
 constexpr OleColor kEtchLight = 0x00FFFFFF;
 
-const QString kTips = QStringLiteral(
+const QString kTipsText = QStringLiteral(
     "1.正式考试时不能看答案。\r\n\r\n"
     "2.如果有不会做的题目，在结束考试后，可以点“本次错题复习”或者“本次考题复习”，"
     "这时，所有试题都可以查看答案（手把手教和操作演示都可以）。\r\n\r\n"
@@ -51,7 +51,7 @@ FrmCZTS::FrmCZTS() {
     Label2.setForeColor(kTipsColour);
     Label2.setFontName(kTipsFont);
     Label2.setFontSize(15);
-    Label2.setCaption(kTips);
+    Label2.setCaption(kTipsText);
 
     Command1.Move(360, 4440, 1815, 375);
     Command1.setDefault(true);

@@ -17,6 +17,8 @@ using namespace forms;
 
 forms::FormRef<FrmChengji> FrmChengji_;
 
+using platform::programFolder;
+
 namespace {
 
 constexpr OleColor kWindowColour = 0x00FEF9F6;
@@ -26,8 +28,6 @@ const QString kButtonFont = QStringLiteral("宋体");
 constexpr double kButtonFontSize = 12;
 constexpr double kGridPitch = 430; // design twips of one grid square
 constexpr int kGridColumns = 10;
-
-QString programFolder() { return platform::services().program->folder(); }
 
 } // namespace
 

@@ -15,6 +15,8 @@
 
 using namespace forms;
 
+using platform::programFolder;
+
 namespace {
 
 const QString kEndUnit = QStringLiteral("结束练习");
@@ -23,8 +25,6 @@ const QString kEndExam = QStringLiteral("结束考试");
 const QString kTimeUp = QStringLiteral("时间已到，自动交卷！");
 const QString kPruneQuestion = QStringLiteral("本次答对的题目要从“错题复习”中去掉吗？\r\n"
                                               "如果你认为掌握的还不太好，建议你点“否”，把它们保留在错题记录中。");
-
-QString programFolder() { return platform::services().program->folder(); }
 
 } // namespace
 

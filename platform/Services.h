@@ -83,6 +83,9 @@ struct Services {
 
 Services &services();
 
+// The program folder: the module descriptor, its records and its data.
+inline QString programFolder() { return services().program->folder(); }
+
 // Replaces the services while it lives.
 class ScopedServices {
 public:

@@ -3,6 +3,7 @@
 // "888888" keeping only the picture.
 #include "common/Numbers.h"
 #include "core/scene/CurrentStep.h"
+#include "core/scene/PictureNames.h"
 #include "scene/SceneSections.h"
 #include "scene/SceneWindows.h"
 #include "scene/SectionControls.h"
@@ -10,7 +11,6 @@
 namespace ket::scene {
 
 namespace {
-constexpr QStringView kKeepPicture = u"888888";
 constexpr int kDragSlot = 5;
 
 template <class W>

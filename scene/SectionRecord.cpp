@@ -14,7 +14,6 @@
 namespace ket::scene {
 
 namespace {
-constexpr QStringView kKeepPicture = u"888888";
 }
 
 void setExerciseFiles() {

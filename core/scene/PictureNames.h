@@ -9,6 +9,9 @@
 // Nothing checks that a picture exists for a key.
 namespace ket::scene {
 
+// A picture field holding this keeps the picture already shown.
+inline constexpr QStringView kKeepPicture = u"888888";
+
 // Files.
 QString interfacePicturePath(const QString &examDataPath, QStringView name);
 // Question-bank pictures: BankPath + six-character id + FileExt.
