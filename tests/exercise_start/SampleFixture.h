@@ -23,6 +23,12 @@ protected:
 
     QString ksdata(const QString &name) const { return dir.filePath(QStringLiteral("ksdata/") + name); }
 
+    // A record file's bytes, or a marker no file holds when it is missing.
+    static QByteArray bytes(const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
     static void write(const QString &path, const QString &text) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();

@@ -35,10 +35,6 @@ protected:
 
     QString examRecords() const { return examRecordFile(programDir()); }
     QString wrongList() const { return wrongQuestionFile(programDir(), 0); }
-    static QByteArray bytes(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     // Forty codes of paper 1 as the paper index holds them.
     static QString paperCodes() { return readTextLine(ModData.BankPath + QStringLiteral("288891.rar"), 3); }
 };

@@ -20,10 +20,6 @@ const QString kTimeUp = QStringLiteral("时间已到，自动交卷！");
 
 class PanelEnd : public PanelFixture {
 protected:
-    static QByteArray bytes(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-    }
     void expectExerciseClosed() {
         EXPECT_EQ(ModData.ExerciseEnded, kTrue);
         EXPECT_FALSE(FrmTm_.exists());

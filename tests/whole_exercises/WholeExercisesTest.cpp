@@ -21,10 +21,6 @@ namespace {
 
 class WholeExercises : public PanelFixture {
 protected:
-    static QByteArray bytes(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     // Paper 1's forty codes as the paper index holds them.
     static QString paperCode(int question) {
         return readTextLine(ModData.BankPath + QStringLiteral("288891.rar"), 3).mid(4 * (question - 1), 4);
