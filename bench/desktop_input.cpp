@@ -29,9 +29,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "WindowsMain.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <chrono>
 #include <vector>
 
@@ -200,13 +200,4 @@ BENCHMARK(BM_TypedCheckPerKeystroke)->Unit(benchmark::kMicrosecond)->Iterations(
 
 } // namespace
 
-
-// The windows live as long as the process: leave without running the static
-// destructors, which would tear them down after the application.
-int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
+KET_BENCHMARK_MAIN_KEEPING_WINDOWS()
