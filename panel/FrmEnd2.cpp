@@ -19,11 +19,7 @@ FrmEnd2::FrmEnd2() {
 void FrmEnd2::Command1_Click() {
     Unload();
     ModData.ExerciseEnded = kTrue;
-    if (FrmTm *tm = FrmTm_.ifExists()) {
-        tm->TimeKS.setEnabled(false);
-        tm->TimStartYS.setEnabled(false);
-        tm->TimerREDO.setEnabled(false);
-    }
+    if (FrmTm *tm = FrmTm_.ifExists()) tm->stopTimers();
     FrmTm_.Unload();
     FrmMain_.Unload();
     FrmChengji_->Show();

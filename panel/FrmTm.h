@@ -103,6 +103,8 @@ public:
     // Starts the demonstration of the current question from step 1: the
     // demonstration window takes over at the second tick of TimStartYS.
     void startDemo();
+    // No countdown, demonstration start or question load after the end.
+    void stopTimers();
 
 protected:
     void Form_Load() override;
@@ -194,7 +196,6 @@ private:
     void endUnitStudy();
     void endReview();
     void handInAtTimeUp();
-    void stopTimers();
     void closeExercise();
 
     // The layout each item of the input-method menu stands for: mEng, then

@@ -2,6 +2,7 @@
 // grid, hand-holding or the examinee data, and the demonstration start or
 // the tips dialog.
 #include "common/TextFile.h"
+#include "core/frontend/StartState.h"
 #include "core/panel/QuestionGrid.h"
 #include "core/state/ModData.h"
 #include "demo/FrmYanShi.h"
@@ -13,10 +14,6 @@
 using namespace forms;
 
 namespace {
-
-// The captions that tell an examination's panel from the others'.
-const QString kExamineePage = QStringLiteral("考生信息");
-const QString kTips = QStringLiteral("操作提示");
 
 // The demonstration window takes over at this tick of TimStartYS.
 constexpr int kHandOverTick = 2;
@@ -66,7 +63,7 @@ void FrmTm::CmdSelFH_Click() { skip([&] { FrmSelect.setVisible(false); }); }
 // --- hand-holding, or the examinee data in an examination
 
 void FrmTm::CmdCZTS_Click() {
-    if (CmdCZTS.Caption() == kExamineePage) {
+    if (CmdCZTS.Caption() == ket::panelCaptions(ket::ExerciseKind::Exam).cmdCZTS) {
         FrmKSXX.setVisible(true);
         return;
     }
@@ -86,7 +83,7 @@ void FrmTm::CmdKSFH_Click() { FrmKSXX.setVisible(false); }
 // --- the demonstration, or the tips dialog in an examination
 
 void FrmTm::Command1_Click() {
-    if (Command1.Caption() == kTips) {
+    if (Command1.Caption() == ket::panelCaptions(ket::ExerciseKind::Exam).command1) {
         skip([] { FrmCZTS_->Show(vbModal); });
         return;
     }

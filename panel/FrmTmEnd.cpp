@@ -19,9 +19,6 @@ using platform::programFolder;
 
 namespace {
 
-const QString kEndUnit = QStringLiteral("结束练习");
-const QString kEndExam = QStringLiteral("结束考试");
-
 const QString kTimeUp = QStringLiteral("时间已到，自动交卷！");
 const QString kPruneQuestion = QStringLiteral("本次答对的题目要从“错题复习”中去掉吗？\r\n"
                                               "如果你认为掌握的还不太好，建议你点“否”，把它们保留在错题记录中。");
@@ -31,12 +28,9 @@ const QString kPruneQuestion = QStringLiteral("本次答对的题目要从“错
 // --- the countdown
 
 void FrmTm::TimeKS_Timer() {
-    // Unit study and reviews have no countdown: it stops at its first tick.
-    if (ModData.FileBase != ket::state::kPaperFileBase) {
-        skip([&] { TimeKS.setEnabled(false); });
-        return;
-    }
-    if (ModData.MinutesLeft <= 0) {
+    // Unit study and reviews have no countdown, nor has a spent one: it stops
+    // at its first tick.
+    if (ModData.FileBase != ket::state::kPaperFileBase || ModData.MinutesLeft <= 0) {
         skip([&] { TimeKS.setEnabled(false); });
         return;
     }
@@ -76,9 +70,9 @@ void FrmTm::handInAtTimeUp() {
 
 void FrmTm::CmdEnd_Click() {
     const QString caption = CmdEnd.Caption();
-    if (caption == kEndUnit) {
+    if (caption == ket::panelCaptions(ket::ExerciseKind::Unit).cmdEnd) {
         endUnitStudy();
-    } else if (caption == kEndExam) {
+    } else if (caption == ket::panelCaptions(ket::ExerciseKind::Exam).cmdEnd) {
         // The examination goes on behind the confirmations, which either
         // hand it in or dock the panel and show it again.
         skip([&] { Move(0, 0); });
@@ -113,7 +107,6 @@ void FrmTm::endReview() {
     closeExercise();
 }
 
-// No countdown, demonstration start or question load after the end.
 void FrmTm::stopTimers() {
     skip([&] { TimeKS.setEnabled(false); });
     skip([&] { TimStartYS.setEnabled(false); });
