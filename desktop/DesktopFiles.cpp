@@ -1,6 +1,5 @@
 #include "desktop/DesktopFiles.h"
 
-#include "common/RuntimeError.h"
 #include "core/state/ModData.h"
 #include "platform/Services.h"
 #include "core/scene/CurrentStep.h"
@@ -19,12 +18,7 @@ void logUnreadable(const QString &path, const QString &why) {
 }
 
 forms::Picture pictureOrEmpty(const QString &path) {
-    try {
-        return scene::loadPointerPicture(path);
-    } catch (const RuntimeError &e) {
-        logUnreadable(path, e.message());
-        return {};
-    }
+    return readLogged(path, [&] { return scene::loadPointerPicture(path); }).value_or(forms::Picture());
 }
 
 forms::Picture interfacePicture(const QString &examDataPath, QStringView name) {
@@ -33,21 +27,12 @@ forms::Picture interfacePicture(const QString &examDataPath, QStringView name) {
 
 std::optional<forms::Picture> cursorPicture(const QString &cursorFile) {
     const QString path = platform::services().program->folder() + u'/' + cursorFile;
-    try {
-        return scene::loadPointerPicture(path);
-    } catch (const RuntimeError &e) {
-        logUnreadable(path, e.message());
-        return std::nullopt;
-    }
+    return readLogged(path, [&] { return scene::loadPointerPicture(path); });
 }
 
 std::optional<QString> textTableLine(QStringView lineField) {
-    try {
-        return scene::fetchNumberedLine(ModData.TextTablePath, lineField).value_or(QString());
-    } catch (const RuntimeError &e) {
-        logUnreadable(ModData.TextTablePath, e.message());
-        return std::nullopt;
-    }
+    const QString &table = ModData.TextTablePath;
+    return readLogged(table, [&] { return scene::fetchNumberedLine(table, lineField).value_or(QString()); });
 }
 
 std::optional<scene::AcceptedAnswers> stepAnswers() {

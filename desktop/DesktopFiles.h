@@ -1,4 +1,5 @@
 #pragma once
+#include "common/RuntimeError.h"
 #include "forms/Picture.h"
 #include "core/scene/TextTable.h"
 
@@ -31,5 +32,17 @@ std::optional<scene::AcceptedAnswers> stepAnswers();
 
 // Logs a file that could not be read, once for each file.
 void logUnreadable(const QString &path, const QString &why);
+
+// What `read` returns from the file at `path`, or nullopt when it throws:
+// the file is then logged once and the handler goes on without it.
+template <typename Read>
+auto readLogged(const QString &path, Read read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const RuntimeError &e) {
+        logUnreadable(path, e.message());
+        return std::nullopt;
+    }
+}
 
 } // namespace ket::desktop

@@ -3,7 +3,6 @@
 // completes the step when its row and item are the code's.
 #include "desktop/FrmMain.h"
 
-#include "common/RuntimeError.h"
 #include "core/desktop/MenuText.h"
 #include "core/desktop/TargetRelease.h"
 #include "desktop/DesktopFiles.h"
@@ -12,6 +11,7 @@
 #include "core/scene/PopupCode.h"
 
 #include <array>
+#include <optional>
 
 using forms::skip;
 using ket::desktop::kCascadeRows;
@@ -35,14 +35,10 @@ void FrmMain::systemMenu() {
     skip([this] { ActionNo = ket::scene::popupCodeOf(currentStep()); });
     const int set = ket::desktop::menuSetOfCode(ActionNo);
     const QString path = platform::services().program->folder() + u'/' + kMenuTextFile;
-    ket::desktop::MenuBlock block;
-    try {
-        block = ket::desktop::readMenuBlock(path, set, MenuNo);
-    } catch (const ket::RuntimeError &e) {
-        // No menu file: nothing shows, so no popup opens.
-        ket::desktop::logUnreadable(path, e.message());
-        return;
-    }
+    const std::optional<ket::desktop::MenuBlock> block =
+        ket::desktop::readLogged(path, [&] { return ket::desktop::readMenuBlock(path, set, MenuNo); });
+    // No menu file: nothing shows, so no popup opens.
+    if (!block) return;
     const auto fill = [](forms::ControlArray<forms::Menu> &items, const QString &line) {
         const QStringList entries = ket::desktop::menuEntries(line);
         for (int k = 0; k < entries.size() && k <= kLastItem; ++k) {
@@ -51,15 +47,15 @@ void FrmMain::systemMenu() {
         }
     };
     for (size_t i = 0; i < std::size(kListRows); ++i) {
-        const QString &line = block.lines[kListRows[i].entriesLine - 1];
+        const QString &line = block->lines[kListRows[i].entriesLine - 1];
         if (!ket::desktop::menuRowAbsent(line)) fill(*lists[i], line);
     }
     for (size_t i = 0; i < std::size(kCascadeRows); ++i) {
-        const QString &caption = block.lines[kCascadeRows[i].captionLine - 1];
+        const QString &caption = block->lines[kCascadeRows[i].captionLine - 1];
         if (ket::desktop::menuRowAbsent(caption)) continue;
         captions[i]->setCaption(caption);
         captions[i]->setVisible(true);
-        fill(*submenus[i], block.lines[kCascadeRows[i].entriesLine - 1]);
+        fill(*submenus[i], block->lines[kCascadeRows[i].entriesLine - 1]);
     }
 }
 

@@ -70,7 +70,6 @@ void Control::applyGeometry() {
     // would still do a share of its work for an unchanged place.
     if (place != widget_->geometry() || !widget_->testAttribute(Qt::WA_Moved) || !widget_->testAttribute(Qt::WA_Resized))
         widget_->setGeometry(place);
-    sizeChanged();
 }
 
 void Control::setLeft(double v) {
@@ -144,7 +143,7 @@ void Control::setToolTipText(const QString &t) {
 }
 
 void Control::setMousePointer(int number) {
-    if (number != vbDefault && number != vbCustom && !stockPointer(number))
+    if (!isPointerNumber(number))
         invalidPropertyValue(QStringLiteral("MousePointer"));
     pointer_ = number;
     applyPointer();
@@ -162,13 +161,7 @@ void Control::applyPointer() {
     if (applied_ && applied_->number == pointer_ && (pointer_ != vbCustom || applied_->icon.isSameAs(mouseIcon_)))
         return;
     applied_ = AppliedPointer{pointer_, mouseIcon_};
-    if (pointer_ == vbCustom && !mouseIcon_.isNull()) {
-        widget_->setCursor(mouseIcon_.cursor());
-    } else if (auto c = stockPointer(pointer_)) {
-        widget_->setCursor(*c);
-    } else {
-        widget_->unsetCursor();
-    }
+    showPointer(*widget_, pointer_, mouseIcon_);
 }
 
 void Control::changeFont(const std::function<void(QFont &)> &change) {

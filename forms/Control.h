@@ -96,7 +96,6 @@ protected:
     void setPixelSize(QSize px);
     virtual void coloursChanged();
     virtual void fontChanged() {}
-    virtual void sizeChanged() {}
 
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     OleColor fore_ = vbButtonText;

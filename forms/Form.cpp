@@ -106,13 +106,11 @@ void Form::applyFlags() {
 }
 
 void Form::setMousePointer(int number) {
-    if (number != vbDefault && number != vbCustom && !stockPointer(number))
+    if (!isPointerNumber(number))
         invalidPropertyValue(QStringLiteral("MousePointer"));
     pointer_ = number;
     if (!widget_) return;
-    if (number == vbCustom && !mouseIcon_.isNull()) widget_->setCursor(mouseIcon_.cursor());
-    else if (auto c = stockPointer(number)) widget_->setCursor(*c);
-    else widget_->unsetCursor();
+    showPointer(*widget_, number, mouseIcon_);
 }
 
 void Form::setMouseIcon(const forms::Picture &p) {

@@ -1,9 +1,15 @@
 #include "forms/Pointers.h"
 
+#include "forms/Picture.h"
+
 #include <QBitmap>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace forms {
 
@@ -16,7 +22,14 @@ constexpr PointerRow kPointers[] = {
     {14, Qt::WhatsThisCursor}, {15, Qt::SizeAllCursor},
 };
 
+const PointerRow *rowOf(int number) {
+    const auto it = std::find_if(std::begin(kPointers), std::end(kPointers),
+                                 [&](const PointerRow &r) { return r.number == number; });
+    return it == std::end(kPointers) ? nullptr : it;
+}
+
 // Number 4 has no Qt shape: a small hollow square.
+constexpr int kSmallSquare = 4;
 QCursor smallSquare() {
     QImage img(16, 16, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -29,10 +42,19 @@ QCursor smallSquare() {
 } // namespace
 
 std::optional<QCursor> stockPointer(int number) {
-    if (number == 4) return smallSquare();
-    for (const PointerRow &r : kPointers)
-        if (r.number == number) return QCursor(r.shape);
+    if (number == kSmallSquare) return smallSquare();
+    if (const PointerRow *r = rowOf(number)) return QCursor(r->shape);
     return std::nullopt;
+}
+
+bool isPointerNumber(int number) {
+    return number == vbDefault || number == vbCustom || number == kSmallSquare || rowOf(number);
+}
+
+void showPointer(QWidget &w, int number, const Picture &icon) {
+    if (number == vbCustom && !icon.isNull()) w.setCursor(icon.cursor());
+    else if (auto c = stockPointer(number)) w.setCursor(*c);
+    else w.unsetCursor();
 }
 
 } // namespace forms

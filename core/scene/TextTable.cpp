@@ -39,8 +39,7 @@ const TableCopy *currentCopy(const QString &tablePath) {
     }
     if (copy.path == tablePath && copy.version == *version) return &copy;
     copy = {};
-    QByteArray bytes = readFileBytes(tablePath);
-    copy.bytes = std::move(bytes);
+    copy.bytes = readFileBytes(tablePath);
     forEachLine(copy.bytes, [&](QByteArrayView raw) {
         copy.lines.push_back(raw);
         return true;
