@@ -1,0 +1,69 @@
+#pragma once
+// Input as the window system delivers it, for tests, benchmarks and the
+// shots tool: every event enters through a window of the window system, never
+// straight into a widget, so activation, focus on click, popups and their
+// grabs, the mouse capture and shortcut override happen as they do for a
+// user.  Offscreen the device is QTest's window-system path (`QTest` on the
+// widget's `QWindow`); on a real X display it is the X server's test
+// extension, and the window manager is in the loop.
+//
+//   using namespace ket::testsupport;
+//   input::click(*FrmTm_->CmdNext.widget());             // its middle
+//   input::click(*desk.widget(), {40, 300}, Qt::RightButton);
+//   input::key(Qt::Key_C, Qt::ControlModifier);          // to the active window
+//   input::type(u"abc"_s);
+//
+// Points are pixels of the widget named (its own rect, as `mapTo` gives).
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+class QWidget;
+
+namespace ket::testsupport {
+
+// What a device can do; the kit below composes it into user actions.
+class InputDevice {
+public:
+    virtual ~InputDevice() = default;
+    // The pointer to `at` of `w` (any widget; the device finds its window).
+    virtual void pointerTo(QWidget &w, QPoint at) = 0;
+    virtual void buttonDown(Qt::MouseButton b) = 0;
+    virtual void buttonUp(Qt::MouseButton b) = 0;
+    // A key down or up.  `key` is a Qt key code (modifier keys included:
+    // Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt); `keypad` is true for the
+    // keypad's keys; `text` is what the key types, if anything.
+    virtual void keyDown(int key, bool keypad, const QString &text) = 0;
+    virtual void keyUp(int key, bool keypad, const QString &text) = 0;
+    // Returns once everything sent so far has been delivered and handled.
+    virtual void settle() = 0;
+};
+
+// The device of this platform: QTest's offscreen, the X server's test
+// extension on "xcb".
+InputDevice &inputDevice();
+
+namespace input {
+
+// Each action holds its modifiers as a person does: the modifier keys go
+// down first and up last.
+void moveTo(QWidget &w, std::optional<QPoint> at = {});
+void press(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::LeftButton,
+           Qt::KeyboardModifiers mods = Qt::NoModifier);
+void release(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::LeftButton,
+             Qt::KeyboardModifiers mods = Qt::NoModifier);
+void click(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::LeftButton,
+           Qt::KeyboardModifiers mods = Qt::NoModifier);
+void doubleClick(QWidget &w, std::optional<QPoint> at = {});
+// Pressed at `from`, moved in `moves` steps, released at `to`.
+void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardModifiers mods = Qt::NoModifier,
+          int moves = 8);
+// A key to whatever window is active, with its modifiers held around it.
+void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Text typed key by key.
+void type(const QString &text);
+
+} // namespace input
+} // namespace ket::testsupport
