@@ -5,6 +5,8 @@
 // code (inside the setter); setting the same Value again raises nothing.
 #include "forms/Control.h"
 
+class QPainter;
+
 namespace forms {
 
 class CommandButton : public Control {
@@ -31,6 +33,8 @@ protected:
     void coloursChanged() override;
 
 private:
+    bool paintGraphical(QPainter &p);
+
     int style_ = 0;
     bool default_ = false;
     bool cancel_ = false;
