@@ -11,8 +11,8 @@ namespace forms {
 Menu::Menu(Form *, const QString &caption) : caption_(caption) {}
 
 Menu::Menu(Menu *parent, const QString &caption) : parent_(parent), caption_(caption) {
-    action_ = new QAction(caption);
-    action_->setSeparator(caption == QLatin1String("-"));
+    action_ = new QAction;
+    showCaption();
     QObject::connect(action_, &QAction::triggered, [this] { trigger(); });
     parent_->items_.push_back(this);
     parent_->ensureQMenu()->addAction(action_);
@@ -39,10 +39,16 @@ QMenu *Menu::ensureQMenu() {
 
 void Menu::setCaption(const QString &c) {
     caption_ = c;
-    if (action_) {
-        action_->setText(c);
-        action_->setSeparator(c == QLatin1String("-"));
-    }
+    showCaption();
+}
+
+// "-" makes the item a separator, which keeps "-" as its caption but shows a
+// plain line: the style would draw a separator's text at its left.
+void Menu::showCaption() {
+    if (!action_) return;
+    const bool separator = caption_ == QLatin1String("-");
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : caption_);
 }
 
 void Menu::setVisible(bool on) {

@@ -58,6 +58,7 @@ private:
     QMenu *ensureQMenu();
     void raiseClick();
     void removeItem(Menu *item);
+    void showCaption();
 
     Menu *parent_ = nullptr;
     QString caption_;

@@ -109,4 +109,25 @@ TEST_F(Popups, AMenuWithNothingToShowReturnsAtOnce) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// A separator keeps "-" as its caption and shows as a plain line: the style
+// would draw a separator's text at its left.
+TEST_F(Popups, ASeparatorShowsAPlainLine) {
+    f.wm100.Click = [this] {
+        for (Menu &m : f.sTovkInde1) {
+            m.setCaption(m.Index == 2 ? QStringLiteral("-") : QStringLiteral("行 %1").arg(m.Index));
+            m.setVisible(m.Index >= 1 && m.Index <= 3);
+        }
+    };
+    QStringList shown;
+    int separators = 0;
+    popup([&](QMenu &menu) {
+        shown = shownCaptions(menu);
+        for (QAction *a : menu.actions()) separators += a->isVisible() && a->isSeparator();
+        press(menu, Qt::Key_Escape);
+    });
+    EXPECT_EQ(shown, QStringList({"行 1", "", "行 3"}));
+    EXPECT_EQ(separators, 1);
+    EXPECT_EQ(f.sTovkInde1[2].Caption(), "-");
+}
+
 } // namespace
