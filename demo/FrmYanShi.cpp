@@ -63,6 +63,8 @@ FrmYanShi::FrmYanShi() {
     LRightSub.setBackColor(kWhite);
     ShapeRMain.setBorderColor(kMenuGrey);
     ShapeRSUB.setBorderColor(kMenuGrey);
+    for (int i = 0; i <= 9; ++i) LRFGX[i].setBorderColor(kMenuGrey);
+    for (int i = 0; i <= 5; ++i) LRSFgx[i].setBorderColor(kMenuGrey);
     for (forms::Line &l : LPoinB) {
         l.setBorderColor(kWhite);
         l.setBorderWidth(kFrameWidth);

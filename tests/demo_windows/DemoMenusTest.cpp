@@ -3,6 +3,10 @@
 // both taken down by the next step.
 #include "DemoFixture.h"
 
+#include "forms/Units.h"
+
+#include <QImage>
+
 using namespace ket;
 using namespace ket::test;
 
@@ -29,6 +33,13 @@ TEST_F(DemoMenus, CascadeRowOpensItsSubmenuBesideTheMenu) {
     EXPECT_EQ(w.LRM2[0].Caption(), "刷新(E)");
     EXPECT_FALSE(w.LRM2[1].Visible());
     EXPECT_TRUE(w.LRFGX[0].Visible());
+    {
+        // The separator is a grey line, the colour of the menu's border.
+        const QImage shown = w.widget()->grab().toImage();
+        const forms::Line &line = w.LRFGX[0];
+        const QPoint middle(forms::pixelsX((line.X1() + line.X2()) / 2), forms::pixelsY(line.Y1()));
+        EXPECT_EQ(shown.pixel(middle) & 0xFFFFFFu, 0xC0C0C0u);
+    }
     EXPECT_FALSE(w.LRMJL[7].Visible());
     // The face is as wide as its widest item plus 690.
     double widest = 0;
