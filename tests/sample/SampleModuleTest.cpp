@@ -242,6 +242,21 @@ TEST_F(SampleModule, EveryPictureAndCursorARecordNamesExists) {
     EXPECT_NO_THROW(forms::readCursorFile(module_ + QStringLiteral("/ico00.CUR")));
 }
 
+// A question picture lies in the panel's question box (318 pixels wide at
+// 96 DPI, shown from 2 pixels inside its left edge), left of its scroll bar:
+// the line it draws never runs out of the box or the panel.
+TEST_F(SampleModule, QuestionPicturesFitThePanelsQuestionBox) {
+    constexpr int kRoomPx = 318 - 2 - 2 - 2 - 16;  // borders, the picture's offset, the scroll bar
+    int pictures = 0;
+    for (const Question &q : questions())
+        if (q.line.mid(6, 7) == QStringLiteral("picture")) {
+            const QImage picture(bank() + q.line.mid(13, 6) + QStringLiteral(".rar"));
+            EXPECT_LE(picture.width(), kRoomPx) << q.line.mid(13, 6).toStdString();
+            ++pictures;
+        }
+    EXPECT_GT(pictures, 0);
+}
+
 TEST_F(SampleModule, BoxesLieOnTheScreenAndTextLinesInTheTable) {
     const int tableLines = int(readLines(dataFile(90)).size());
     const QString table = dataFile(90);

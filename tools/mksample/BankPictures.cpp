@@ -14,6 +14,9 @@ namespace sample {
 namespace {
 
 const QSize kScreen(800, 600);
+// A question picture shows in the panel's question box, left of its scroll
+// bar: 296 pixels at most, with its text wrapped for that width.
+const QSize kQuestionPicture(290, 84);
 
 Picture screen(const QString &id, std::function<void(QPainter &)> draw) { return {id, kScreen, std::move(draw)}; }
 
@@ -113,8 +116,8 @@ std::vector<Picture> bankPictures() {
         screen(pic::kTaskbarSheet, [](QPainter &p) { taskbarSheet(p, false); }),
         screen(pic::kTaskbarAutoHide, [](QPainter &p) { taskbarSheet(p, true); }),
 
-        {pic::kQuestionWallpaper, QSize(400, 64),
-         [wallpaperQuestion](QPainter &p) { questionPicture(p, QSize(400, 64), wallpaperQuestion); }},
+        {pic::kQuestionWallpaper, kQuestionPicture,
+         [wallpaperQuestion](QPainter &p) { questionPicture(p, kQuestionPicture, wallpaperQuestion); }},
         {pic::kSliderThumb, place::kSliderThumb.size(), [](QPainter &p) { sliderThumb(p); }},
     };
     for (Picture &p : sections::sectionPictures()) pictures.push_back(std::move(p));
