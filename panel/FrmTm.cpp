@@ -8,7 +8,6 @@
 #include "desktop/FrmMain.h"
 #include "panel/QuestionIndex.h"
 #include "panel/TmArt.h"
-#include "scene/QuestionPanel.h"
 
 using namespace forms;
 
@@ -23,23 +22,9 @@ using ket::state::kPractice;
 using ket::state::kReviewSet;
 using ket::state::kUnitFileBase;
 
-// The scene build raises the panel, docks it and writes its title and list.
-class SceneLink : public ket::scene::QuestionPanel {
-public:
-    explicit SceneLink(FrmTm &tm) : tm_(tm) {}
-    void raise() override { tm_.raiseWindow(true); }
-    void dock() override { dockPanel(); }
-    void setTitle(const QString &text) override { tm_.LblBiao.setCaption(text); }
-    void setUnfinished(const QString &text) override { tm_.LblUnit.setCaption(text); }
-
-private:
-    FrmTm &tm_;
-};
-
 } // namespace
 
-FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
-    ket::scene::setQuestionPanel(sceneLink_.get());
+FrmTm::FrmTm() {
     wire();
 
     // What the window is at design time.
@@ -121,10 +106,6 @@ FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
 
     for (int i = 1; i <= 10; ++i) mCn[i].setCaption(QStringLiteral("中文%1").arg(i));
     mIme.setVisible(false);
-}
-
-FrmTm::~FrmTm() {
-    if (&ket::scene::questionPanel() == sceneLink_.get()) ket::scene::setQuestionPanel(nullptr);
 }
 
 void FrmTm::Form_Load() {

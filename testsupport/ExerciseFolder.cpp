@@ -3,7 +3,6 @@
 #include "common/Descriptor.h"
 #include "common/TextFile.h"
 #include "forms/Units.h"
-#include "scene/QuestionPanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +56,6 @@ ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx) : rig(dpi,
     ModData.ScaleY = 1;
     ModData.StepStart[1] = 1;
     ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
-    scene::recordedPanel().calls.clear();
 }
 
 ExerciseFolder::~ExerciseFolder() { ModData = saved_; }
@@ -107,7 +105,5 @@ void ExerciseFolder::writeInterfacePicture(const QString &name, int widthPx, int
     QDir().mkpath(examData());
     writePicture(examData() + name + QStringLiteral(".rar"), widthPx, heightPx);
 }
-
-QStringList &ExerciseFolder::panelCalls() const { return scene::recordedPanel().calls; }
 
 } // namespace ket::test

@@ -50,8 +50,6 @@ public:
     void writeBankPicture(const QString &id, int widthPx, int heightPx) const;
     QString examData() const;
     void writeInterfacePicture(const QString &name, int widthPx = 40, int heightPx = 20) const;
-    // What the scene build asked of the question panel.
-    QStringList &panelCalls() const;
 
     forms::TestRig rig;
     platform::FakeServices fake;

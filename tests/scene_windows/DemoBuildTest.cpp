@@ -45,7 +45,7 @@ TEST_F(DemoBuild, EndRecordEndsTheBuildAndStartsTheEndTimer) {
     EXPECT_TRUE(w.TimEnd.Enabled());
     EXPECT_FALSE(w.Timer2.Enabled()) << "no pointer aim after the end record";
     EXPECT_EQ(ModData.QuestionStatus[1], 1) << "the demonstration never completes a question";
-    EXPECT_TRUE(ket::scene::recordedPanel().calls.isEmpty()) << "the demonstration raises nothing";
+    EXPECT_TRUE(panelCalls().isEmpty()) << "the demonstration raises nothing";
 }
 
 TEST_F(DemoBuild, PathClickStepTakesItsPathFromSlotAOrElseSlotB) {
