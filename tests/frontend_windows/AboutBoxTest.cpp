@@ -12,7 +12,7 @@ using namespace forms;
 namespace ket::test {
 namespace {
 
-class AboutBox : public ModuleFixture {
+class AboutBox : public ModuleTest {
 protected:
     FrmAbout &show() {
         startedUp();

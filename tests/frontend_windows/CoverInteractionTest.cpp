@@ -19,10 +19,10 @@ const QPoint kExamIcon(460 + 75, 168 + 75);
 const QPoint kBackground(60, 400);
 const QPoint kClose(750 + 24, 10);
 
-class Cover : public ModuleFixture {
+class Cover : public ModuleTest {
 protected:
     void SetUp() override {
-        ModuleFixture::SetUp();
+        ModuleTest::SetUp();
         startedUp();
         dispatch([] { FrmFengmian_->Show(); });
         ASSERT_TRUE(FrmFengmian_.exists());

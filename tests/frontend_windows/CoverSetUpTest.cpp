@@ -19,7 +19,7 @@ int partsShown(int i, const Arrays &...parts) {
 using Counts = std::pair<QString, QString>;
 Counts unitCounts(const FrmFengmian &f, int u) { return {f.LblUnintSL.at(u).Caption(), f.LblUnitWei.at(u).Caption()}; }
 
-class CoverSetUp : public ModuleFixture {
+class CoverSetUp : public ModuleTest {
 protected:
     FrmFengmian &show() {
         startedUp();
@@ -177,9 +177,9 @@ struct Placed {
     double left, top, width, height; // design twips; width/height < 0: not checked
 };
 
-class CoverLayoutAt : public ModuleFixture, public ::testing::WithParamInterface<double> {
+class CoverLayoutAt : public ModuleTest, public ::testing::WithParamInterface<double> {
 protected:
-    CoverLayoutAt() : ModuleFixture(GetParam()) {}
+    CoverLayoutAt() : ModuleTest(GetParam()) {}
 };
 
 TEST_P(CoverLayoutAt, ControlsLieWhereTheDesignPutsThem) {
