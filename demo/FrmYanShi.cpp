@@ -48,7 +48,7 @@ FrmYanShi::FrmYanShi() {
     PicStart.setPicture(ket::layout::startMenuPicture());
     PicStart.setVisible(false);
     LHelp.setFontSize(kHintDesignSize);
-    Text4.setBorderStyle(0);
+    Text4.setBorderStyle(forms::vbBSNone);
     Text4.setVisible(false);
 
     Shape6.Move(0, 0, 975, 375);

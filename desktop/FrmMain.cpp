@@ -36,7 +36,7 @@ void redFrame(forms::Shape &s) {
 }
 
 void bareContainer(forms::PictureBox &p) {
-    p.setBorderStyle(0);
+    p.setBorderStyle(forms::vbBSNone);
     p.setAutoSize(true);
 }
 } // namespace
@@ -88,7 +88,7 @@ FrmMain::FrmMain() {
     LblSuccess.setForeColor(kRed);
     LblSuccess.setFontName(kSuccessFont);
     LblSuccess.setAutoSize(true);
-    Text3.setBorderStyle(0);
+    Text3.setBorderStyle(forms::vbBSNone);
 
     for (forms::Shape *s : {&ShapeMenu, &ShapeTool, &ShapeHui, &ShapeCtrl, &ShapeTable, &ShapeStart, &ShapeMyPc})
         redFrame(*s);

@@ -7,6 +7,8 @@
 
 namespace forms {
 
+enum ButtonStyleConstants { vbButtonStandard = 0, vbButtonGraphical = 1 };
+
 class CommandButton : public Control {
 public:
     explicit CommandButton(Container *parent, const QString &caption = {});

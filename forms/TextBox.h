@@ -13,6 +13,8 @@ class QKeyEvent;
 
 namespace forms {
 
+enum ScrollBarConstants { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
+
 class TextEditor;
 
 class TextBox : public Control {
@@ -38,7 +40,7 @@ public:
     void setMaxLength(int n);  // 0: no limit
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
-    int ScrollBars() const { return scrollBars_; }  // multi-line: 0 none, 1 horizontal, 2 vertical, 3 both
+    int ScrollBars() const { return scrollBars_; }  // multi-line only
     void setScrollBars(int s);
 
     bool typesText() const override { return true; }

@@ -1,5 +1,6 @@
 #include "core/scene/KeySlot.h"
 
+#include "common/InputCodes.h"
 #include "common/Numbers.h"
 #include "core/scene/ActionCode.h"
 #include "core/scene/StepRecord.h"
@@ -11,17 +12,14 @@ namespace {
 KeyStroke splitKey(QStringView code) {
     return {static_cast<int>(val(code.mid(1, 1))), static_cast<int>(val(code.mid(2, 2)))};
 }
-
-// KeyStroke codes name only the two function keys the bank needs.
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
 } // namespace
 
 std::optional<KeyStroke> keyStrokeOfCode(QStringView code) {
     if (actionKind(code) != ActionKind::KeyStroke) return std::nullopt;
     KeyStroke k = splitKey(code);
-    if (k.keyCode == 12) k.keyCode = kF1;
-    else if (k.keyCode == 13) k.keyCode = kF2;
+    // The codes name only the two function keys the bank needs.
+    if (k.keyCode == 12) k.keyCode = keys::vbKeyF1;
+    else if (k.keyCode == 13) k.keyCode = keys::vbKeyF2;
     return k;
 }
 
