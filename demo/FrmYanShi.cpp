@@ -152,8 +152,7 @@ void FrmYanShi::DoubleXXK() { ket::scene::layOutTabHeaders(*this); }
 // No error trap of its own; its statements are timer switches and stores.
 void FrmYanShi::doNext() {
     if (ModData.DemoRunning == 0) return;
-    for (forms::Timer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9, &Timer10,
-                            &Timer11})
+    for (forms::Timer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9})
         t->setEnabled(false);
     if (ket::scene::currentStep().isQuestionEnd()) {
         Timer2.setEnabled(false);

@@ -15,7 +15,7 @@ protected:
     }
     std::vector<forms::Timer *> stepTimers(FrmYanShi &w) {
         return {&w.Timer1, &w.Timer2, &w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6,
-                &w.Timer7, &w.Timer8, &w.Timer9, &w.Timer10, &w.Timer11};
+                &w.Timer7, &w.Timer8, &w.Timer9};
     }
 };
 
