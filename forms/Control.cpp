@@ -1,6 +1,7 @@
 #include "forms/Control.h"
 
 #include "forms/Container.h"
+#include "forms/Detail.h"
 #include "forms/Form.h"
 #include "forms/Guard.h"
 #include "forms/Pointers.h"
@@ -212,10 +213,6 @@ void Control::SetFocus() {
         raiseError(5, QStringLiteral("Invalid procedure call or argument: SetFocus"));
     widget_->window()->activateWindow();
     widget_->setFocus(Qt::OtherFocusReason);
-}
-
-void Control::Refresh() {
-    if (widget_) widget_->repaint();
 }
 
 void Control::setContainer(Container *c) {

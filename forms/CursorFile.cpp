@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
+#include "forms/Detail.h"
 
 #include <QBitmap>
 #include <QCursor>

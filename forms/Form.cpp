@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Buttons.h"
+#include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
 #include "forms/FormWidget.h"
@@ -135,8 +136,6 @@ double Form::Left() const { return state_ == vbMaximized ? 0 : left_; }
 double Form::Top() const { return state_ == vbMaximized ? 0 : top_; }
 double Form::Width() const { return state_ == vbMaximized ? screen().Width : width_; }
 double Form::Height() const { return state_ == vbMaximized ? screen().Height : height_; }
-double Form::ScaleWidth() const { return Width() - twipsX(frameExtra().width()); }
-double Form::ScaleHeight() const { return Height() - twipsY(frameExtra().height()); }
 
 // A maximised or minimised window keeps what is set for its normal place.
 void Form::setLeft(double v) { Move(v, top_); }
@@ -339,10 +338,6 @@ void Form::raiseWindow(bool activate) {
     if (!widget_) return;
     widget_->raise();
     if (activate) widget_->activateWindow();
-}
-
-void Form::Refresh() {
-    if (widget_) widget_->repaint();
 }
 
 void Form::SetFocus() {

@@ -84,8 +84,6 @@ public:
     void setHeight(double v);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
-    double ScaleWidth() const;   // inside the frame
-    double ScaleHeight() const;
     int WindowState() const { return state_; }
     void setWindowState(int state);
 
@@ -103,7 +101,6 @@ public:
     bool Unload(int mode = vbFormCode);
     // Raises the window to the top without moving or resizing it.
     void raiseWindow(bool activate = true);
-    void Refresh();
     void SetFocus();
     // Shows a menu at the pointer, or at (x, y) twips of the window's client
     // area; returns after the menu closed and any item's Click ran.

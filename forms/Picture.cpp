@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "forms/CursorFile.h"
+#include "forms/Detail.h"
 
 #include <QCursor>
 #include <QFile>

@@ -6,7 +6,7 @@
 // first, which may change it or cancel it (KeyAscii 0); Ctrl+V itself
 // arrives as KeyAscii 22, so cancelling it cancels the paste.  MaxLength
 // limits what the user enters.  Change is raised when the text really
-// changes: inside setText/setSelText for code, once per user edit.
+// changes: inside setText for code, once per user edit.
 #include "forms/Control.h"
 
 class QKeyEvent;
@@ -28,7 +28,6 @@ public:
     int SelLength() const;
     void setSelLength(int v);
     QString SelText() const;
-    void setSelText(const QString &t);
     QString PasswordChar() const { return passwordChar_; }
     void setPasswordChar(const QString &c);
     bool MultiLine() const { return multiLine_; }

@@ -4,6 +4,7 @@
 #include "core/desktop/PictureDrag.h"
 #include "core/desktop/Shortcuts.h"
 #include "desktop/FrmMain.h"
+#include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
 #include "testsupport/TestRig.h"

@@ -1,4 +1,5 @@
 #include "forms/CursorFile.h"
+#include "forms/Detail.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Picture.h"
