@@ -133,9 +133,8 @@ protected:
     virtual void Form_Load() {}
     // UnloadMode is vbFormCode for the program's own Unload and
     // vbFormControlMenu for the user's close (close box, Alt+F4, the window
-    // manager).  The one-argument form is asked for both.
-    virtual void Form_QueryUnload(bool &cancel, int /*UnloadMode*/) { Form_QueryUnload(cancel); }
-    virtual void Form_QueryUnload(bool & /*cancel*/) {}
+    // manager).
+    virtual void Form_QueryUnload(bool & /*cancel*/, int /*UnloadMode*/) {}
     virtual void Form_Unload(bool & /*cancel*/) {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}

@@ -24,15 +24,6 @@ struct FrmPanel : Form {
 };
 FormRef<FrmPanel> FrmPanel_;
 
-// The one-argument hook is asked for either kind of close.
-struct FrmOld : Form {
-    int asked = 0;
-    void Form_QueryUnload(bool &cancel) override {
-        ++asked;
-        cancel = true;
-    }
-};
-
 // What the window system's close request becomes.
 bool userCloses(Form &f) {
     QCloseEvent e;
@@ -51,12 +42,6 @@ TEST(Closing, UserCloseAndProgramUnloadTellQueryUnloadApart) {
     EXPECT_EQ(FrmPanel_->modes, (std::vector<int>{vbFormControlMenu, vbFormCode}));
     EXPECT_TRUE(FrmPanel_.Unload());
     EXPECT_FALSE(FrmPanel_.exists());
-
-    FrmOld old;
-    old.Show();
-    userCloses(old);
-    EXPECT_FALSE(old.Unload());
-    EXPECT_EQ(old.asked, 2);
 }
 
 TEST(Closing, WindowsWithoutACloseBoxIgnoreTheUser) {
