@@ -9,6 +9,8 @@
 #include "panel/FrmEnd2.h"
 #include "panel/FrmTm.h"
 
+#include <QWindow>
+
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
@@ -70,6 +72,9 @@ TEST_F(ScoreSheet, ScoresTheGridAndRecordsTheBestScore) {
 TEST_F(ScoreSheet, PageIsCentredAndTheGridTellsEachQuestion) {
     FrmChengji &s = handIn(3);
     EXPECT_EQ(s.WindowState(), vbMaximized);
+    // The caption is what a window list shows for the borderless sheet.
+    ASSERT_NE(s.widget()->windowHandle(), nullptr);
+    EXPECT_EQ(s.widget()->windowHandle()->title(), "成绩");
     rig.clock.advance(100);
     EXPECT_DOUBLE_EQ(s.Picture1.Left(), (s.Width() - s.Picture1.Width()) / 2);
     EXPECT_DOUBLE_EQ(s.Picture1.Top(), (s.Height() - s.Picture1.Height()) / 2);
