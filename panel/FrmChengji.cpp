@@ -34,6 +34,7 @@ constexpr int kGridColumns = 10;
 FrmChengji::FrmChengji() {
     wire();
 
+    setCaption(QStringLiteral("成绩"));
     setBorderStyle(vbBSNone);
     setShowInTaskbar(false);
     setBackColor(kWindowColour);
