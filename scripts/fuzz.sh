@@ -2,13 +2,14 @@
 # Builds the fuzz targets of fuzz/ with clang's libFuzzer and the address and
 # undefined-behaviour sanitizers into ./build-fuzz, seeds each from the
 # sample module (and fuzz/corpus/<target>/ where it exists), and runs each for
-# SECONDS (default 180), at most KET_FUZZ_JOBS (default 4) at once.
+# SECONDS (default 300: five minutes a target), at most KET_FUZZ_JOBS (default
+# 4) at once.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 60 picture
 # Crashing inputs land in build-fuzz/crashes/<target>/; the exit status is
 # non-zero when any target found one.  Not part of CI or ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-180}"
+seconds="${1:-300}"
 shift || true
 jobs="${KET_FUZZ_JOBS:-4}"
 out=build-fuzz
