@@ -7,14 +7,42 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include <functional>
 
 namespace forms {
 
 // --- CommandButton ---------------------------------------------------------
 
+namespace {
+// A push button that a graphical button draws itself; a standard one is
+// left to the style.
+class ButtonWidget : public Host<QPushButton> {
+public:
+    ButtonWidget(EventSource *source, const QString &caption, QWidget *parent, std::function<bool(QPainter &)> paint)
+        : Host<QPushButton>(source, caption, parent), paint_(std::move(paint)) {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override {
+        QPainter p(this);
+        if (!paint_(p)) {
+            p.end();
+            QPushButton::paintEvent(e);
+        }
+    }
+
+private:
+    std::function<bool(QPainter &)> paint_;
+};
+} // namespace
+
 CommandButton::CommandButton(Container *parent, const QString &caption) : Control(parent) {
-    auto *b = new Host<QPushButton>(this, caption, parentWidget());
+    auto *b = new ButtonWidget(this, caption, parentWidget(), [this](QPainter &p) { return paintGraphical(p); });
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, [this] { dispatch([this] { raise(Click); }); });
     attach(b, false);
@@ -66,6 +94,37 @@ void CommandButton::coloursChanged() {
         system.setResolveMask(~QPalette::ResolveMask(0));
         widget()->setPalette(system);
     }
+}
+
+// The old toolkit's graphical button: its back colour as a flat fill inside
+// the classic raised edge (sunken while held down), the picture above the
+// caption.  The style's own button would shade the colour into a gradient,
+// paler than the colour the button holds.
+bool CommandButton::paintGraphical(QPainter &p) {
+    if (style_ == 0) return false;
+    auto *b = static_cast<QPushButton *>(widget());
+    const QPalette &system = QApplication::palette();
+    const bool down = b->isDown();
+    p.fillRect(b->rect(), toQColor(back_));
+    qDrawWinButton(&p, b->rect(), system, down);
+    QRect inside = b->rect().adjusted(3, 3, -3, -3);
+    if (down) inside.translate(1, 1);
+    if (!b->icon().isNull()) {
+        const QSize icon = b->iconSize();
+        const QRect at(inside.left() + (inside.width() - icon.width()) / 2, inside.top(), icon.width(), icon.height());
+        b->icon().paint(&p, at, Qt::AlignCenter, b->isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        inside.setTop(at.bottom() + 1);
+    }
+    p.setPen(textColour());
+    p.setFont(b->font());
+    p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, b->text());
+    if (b->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(b);
+        focus.rect = b->rect().adjusted(4, 4, -4, -4);
+        b->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, b);
+    }
+    return true;
 }
 
 // --- CheckBox --------------------------------------------------------------

@@ -5,6 +5,8 @@
 // code (inside the setter); setting the same Value again raises nothing.
 #include "forms/Control.h"
 
+class QPainter;
+
 namespace forms {
 
 enum ButtonStyleConstants { vbButtonStandard = 0, vbButtonGraphical = 1 };
@@ -33,6 +35,8 @@ protected:
     void coloursChanged() override;
 
 private:
+    bool paintGraphical(QPainter &p);
+
     int style_ = 0;
     bool default_ = false;
     bool cancel_ = false;

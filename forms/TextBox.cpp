@@ -153,14 +153,16 @@ void TextBox::insertChecked(const QString &s) {
 void TextBox::typeText(const QString &chars) {
     if (locked_) return;
     ++quiet_;
+    // The box keeps what was pasted, tabs and other control characters
+    // included: a typed answer with a tab before it is not the answer.  Only
+    // line breaks are dropped, by a box of one line.
     for (char32_t c : chars.toUcs4()) {
-        if (!multiLine_ && (c == U'\r' || c == U'\n')) break;  // one line only
-        if (c == U'\r') continue;                               // CR LF counts once
+        if (c == U'\r' || (!multiLine_ && c == U'\n')) continue;  // CR LF counts once
         int ascii = c == U'\n' ? vbKeyReturn : static_cast<int>(c);
         dispatch([&] { ascii = raiseKeyPress(ascii); });
         if (ascii == 0) continue;
-        const char32_t out = ascii == vbKeyReturn ? U'\n' : static_cast<char32_t>(ascii);
-        if (out >= 32 || out == U'\n') insertChecked(QString::fromUcs4(&out, 1));
+        const char32_t out = ascii == vbKeyReturn && multiLine_ ? U'\n' : static_cast<char32_t>(ascii);
+        if (out != U'\r' && (multiLine_ || out != U'\n')) insertChecked(QString::fromUcs4(&out, 1));
     }
     --quiet_;
     widgetTextChanged();  // one Change for the whole insertion

@@ -125,3 +125,42 @@ TEST(ControlLook, ADisabledControlIsGreyWhateverItsContainersTextColour) {
 }
 
 } // namespace
+
+namespace {
+
+// The share of the pixels inside a button's edge that are exactly `colour`.
+double shareOf(const QImage &img, QRgb colour) {
+    int n = 0, all = 0;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x, ++all) n += (img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return all ? double(n) / all : 0;
+}
+
+// The question grid's squares: a graphical button shows its back colour as
+// a flat fill, the colour it holds, enabled or not; a standard button keeps
+// the system's face.
+TEST(ControlLook, AGraphicalButtonIsAFlatFillOfItsBackColour) {
+    TestRig rig;
+    FrmLook f;
+    f.Move(0, 0, 9000, 6000);
+    f.Frame1.Move(0, 0, 6000, 3000);
+    f.Show();
+    const struct { OleColor back; QRgb rgb; } colours[] = {{0x0000FF, qRgb(255, 0, 0)}, {0x00FF00, qRgb(0, 255, 0)}};
+    for (const auto &c : colours) {
+        CommandButton square(&f.Frame1, QStringLiteral("40"));
+        square.Move(430, 430, 430, 430);
+        square.setFontBold(true);
+        square.setStyle(1);
+        square.setBackColor(c.back);
+        EXPECT_GT(shareOf(square.widget()->grab().toImage(), c.rgb), 0.6);
+        square.setEnabled(false);
+        EXPECT_GT(shareOf(square.widget()->grab().toImage(), c.rgb), 0.6);
+
+        CommandButton standard(&f.Frame1, QStringLiteral("40"));
+        standard.Move(430, 430, 430, 430);
+        standard.setBackColor(c.back);
+        EXPECT_EQ(shareOf(standard.widget()->grab().toImage(), c.rgb), 0);
+    }
+}
+
+} // namespace

@@ -65,6 +65,28 @@ TEST_F(KeyFilter, CancellingCtrlVCancelsThePaste) {
     EXPECT_EQ(f.TxtNote.Text(), "123AB\r\nCD");
 }
 
+// A paste keeps its tabs and other control characters: "\tabc" is not the
+// answer "abc".  A box of one line drops the line breaks, and nothing else.
+TEST_F(KeyFilter, APasteKeepsItsControlCharacters) {
+    f.TxtSFZ.KeyPress = nullptr;
+    const struct { const char *pasted, *oneLine, *multiLine; } cases[] = {
+        {"\tabc", "\tabc", "\tabc"},
+        {"a\x01" "b\x1f", "a\x01" "b\x1f", "a\x01" "b\x1f"},
+        {"ab\r\ncd\tx", "abcd\tx", "ab\r\ncd\tx"},
+        {"a\nb\n", "ab", "a\r\nb\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        for (TextBox *box : {&f.TxtSFZ, &f.TxtNote}) {
+            box->setText(QString());
+            pressKey(box->widget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(f.TxtSFZ.Text(), QString::fromLatin1(c.oneLine));
+        EXPECT_EQ(f.TxtNote.Text(), QString::fromLatin1(c.multiLine));
+    }
+}
+
 TEST_F(KeyFilter, DropAndMenuPasteOnMultiLineBoxPassKeyPressToo) {
     std::vector<int> seen;
     f.TxtNote.KeyPress = [&](int &KeyAscii) {
