@@ -7,6 +7,7 @@
 
 using namespace ket;
 using namespace ket::test;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -41,13 +42,13 @@ TEST_F(DemoAbort, EnterSpaceAndEscEndItOtherKeysDoNot) {
     };
     for (const Case &c : cases) {
         FrmYanShi &w = midDemonstration();
-        forms::pressKey(w.widget(), c.key);
+        input::key(c.key);
         EXPECT_EQ(w.TimEnd.Enabled(), c.ends) << c.key;
         if (!c.ends) {
             w.TimEnd.setEnabled(true);
         } else {
             // A second abort meanwhile changes nothing.
-            forms::pressKey(w.widget(), Qt::Key_Escape);
+            input::key(Qt::Key_Escape);
         }
         // The counter it shares with the ring and the pause brings the end
         // within a few ticks.

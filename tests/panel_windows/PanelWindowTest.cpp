@@ -8,6 +8,7 @@
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -136,12 +137,25 @@ TEST_F(PanelWindow, KeysGoBackToTheDesktopAndTheQuestionKeepsNoSelection) {
     for (int x = 10; x <= 150; x += 20) send(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, 150, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(tm.RtbTM.SelLength(), 0);
+    // The question's text keeps the panel's focus; the panel is active again
+    // after a click on its bare ground, which leaves the desktop as it is.
+    input::click(*tm.RtbTM.widget());
+    const auto activatePanel = [&tm] {
+        QWidget *w = tm.widget();
+        for (int y = 1; y < w->height(); y += 3)
+            for (int x = 1; x < w->width(); x += 3)
+                if (!w->childAt(x, y)) return input::click(*w, QPoint(x, y));
+    };
     FrmMain_->setWindowState(vbMinimized);
-    pressKey(tm.RtbTM.widget(), Qt::Key_Right);
+    activatePanel();
+    ASSERT_EQ(FrmMain_->WindowState(), vbMinimized);
+    input::key(Qt::Key_Right);
     EXPECT_EQ(FrmMain_->WindowState(), vbNormal);
     EXPECT_EQ(tm.RtbTM.SelLength(), 0);
     FrmMain_->setWindowState(vbMinimized);
-    pressKey(tm.widget(), Qt::Key_A);
+    activatePanel();
+    ASSERT_EQ(FrmMain_->WindowState(), vbMinimized);
+    input::key(Qt::Key_A);
     EXPECT_EQ(FrmMain_->WindowState(), vbNormal);
 }
 
