@@ -17,6 +17,7 @@
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -77,26 +78,28 @@ TEST_F(Login, IdCardBoxTakesDigitsAndALastXWhetherTypedOrPasted) {
     FrmLogon &f = open(0);
     QWidget *box = f.TxtSFZ.widget();
     f.TxtSFZ.setText(QString());
-    typeText(box, QStringLiteral("12a3-4 x"));
+    input::click(*box);
+    input::type(QStringLiteral("12a3-4 x"));
     EXPECT_EQ(f.TxtSFZ.Text(), "1234");
     // A paste without a character of its own passes the filter character by
     // character: the first x finds 16 characters, the second 17.
     QApplication::clipboard()->setText(QStringLiteral("5678b90123456x7x"));
-    pressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
+    input::key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(f.TxtSFZ.Text(), "12345678901234567x");
     f.TxtSFZ.setText(QStringLiteral("12345678901234567"));
     f.TxtSFZ.setSelStart(17);
-    pressKey(box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    input::key(Qt::Key_X);
     EXPECT_EQ(f.TxtSFZ.Text(), "12345678901234567x");
     // Ctrl+V types a control character, which the filter discards, and with
     // it the paste.
     f.TxtSFZ.setText(QString());
     QApplication::clipboard()->setText(QStringLiteral("4401"));
-    pressKey(box, Qt::Key_V, Qt::ControlModifier);
+    input::key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.TxtSFZ.Text(), "");
     // The seat box takes every character, up to three.
     f.TxtZwh.setText(QString());
-    typeText(f.TxtZwh.widget(), QStringLiteral("a1bc"));
+    input::click(*f.TxtZwh.widget());
+    input::type(QStringLiteral("a1bc"));
     EXPECT_EQ(f.TxtZwh.Text(), "a1b");
 }
 
