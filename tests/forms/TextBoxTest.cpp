@@ -90,7 +90,8 @@ TEST_F(KeyFilter, APasteKeepsItsControlCharacters) {
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         for (TextBox *box : {&f.TxtSFZ, &f.TxtNote}) {
             box->setText(QString());
-            pressKey(box->widget(), Qt::Key_V, Qt::ControlModifier);
+            input::click(*box->widget());
+            input::key(Qt::Key_V, Qt::ControlModifier);
         }
         EXPECT_EQ(f.TxtSFZ.Text(), QString::fromLatin1(c.oneLine));
         EXPECT_EQ(f.TxtNote.Text(), QString::fromLatin1(c.multiLine));
