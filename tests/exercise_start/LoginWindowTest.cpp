@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 
 using namespace ket;
 using namespace ket::test;
