@@ -139,7 +139,7 @@ private:
     QPoint global_;
     Qt::MouseButtons buttons_;
     Qt::KeyboardModifiers held_;
-    ulong time_ = 1'000'000;  // far from any press Qt remembers
+    ulong time_ = 1'000'000'000;  // far from the times of any other source of presses
 };
 
 std::unique_ptr<InputDevice> platformDevice() {

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 
 using namespace ket;
 using namespace ket::test;
@@ -38,7 +37,7 @@ protected:
         ModData.RunMode = static_cast<std::int16_t>(runModeBefore);
         f.TxtZwh.setText(seat);
         f.TxtSFZ.setText(id);
-        f.CmdLog.Click();
+        input::click(*f.CmdLog.widget());
         return f;
     }
 };
@@ -143,7 +142,7 @@ TEST_F(Login, LoginButtonBuildsThePaperAndFillsTheConfirmationPage) {
 TEST_F(Login, MissingBankFileEndsTheProgramBeforeThePageTurns) {
     QFile::remove(ModData.BankPath + QStringLiteral("288891.rar"));
     FrmLogon &f = open(0);
-    dispatch([&] { f.CmdLog.Click(); });
+    dispatch([&] { input::click(*f.CmdLog.widget()); });
     ASSERT_EQ(rig.fatalErrors.size(), 1u);
     EXPECT_TRUE(rig.fatalErrors[0].message().contains(QStringLiteral("288891.rar")));
     EXPECT_FALSE(f.Picture2.Visible());
@@ -169,7 +168,7 @@ TEST_F(Login, LeaveAsksAndOnlyYesGoesBackToTheCover) {
     FrmLogon &f = open(0);
     f.TxtZwh.setText(QStringLiteral("9"));
     rig.dialogs.answer(vbNo);
-    f.CmdExit.Click();
+    input::click(*f.CmdExit.widget());
     ASSERT_EQ(rig.dialogs.calls.size(), 1u);
     EXPECT_EQ(rig.dialogs.calls[0].prompt, "确实要退出考试系统吗？");
     EXPECT_EQ(rig.dialogs.calls[0].title, "Qomv软件");
@@ -179,7 +178,7 @@ TEST_F(Login, LeaveAsksAndOnlyYesGoesBackToTheCover) {
     EXPECT_FALSE(FrmFengmian_.exists());
 
     rig.dialogs.answer(vbYes);
-    f.CmdExit.Click();
+    input::click(*f.CmdExit.widget());
     EXPECT_FALSE(FrmLogon_.exists());
     ASSERT_TRUE(FrmFengmian_.exists());
     EXPECT_TRUE(FrmFengmian_->Visible());

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -61,8 +60,7 @@ TEST(Closing, WindowsWithoutACloseBoxIgnoreTheUser) {
         dialog->setBorderStyle(c.borderStyle);
         dialog->setControlBox(c.controlBox);
         dialog->Show();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog->widget(), &esc);
+        ket::testsupport::input::key(Qt::Key_Escape);
         EXPECT_TRUE(dialog->Visible()) << "Esc never closes";
         EXPECT_FALSE(userCloses(*dialog));  // Qt never closes a window on its own
         EXPECT_EQ(!dialog.exists(), c.closes) << c.borderStyle << c.controlBox;

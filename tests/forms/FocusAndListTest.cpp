@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace forms;

@@ -9,6 +9,7 @@
 #include "frontend/FrmLogon.h"
 
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace ket::test {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(Cover, AboutLinkShowsTheAboutBoxModally) {
     rig.dialogs.modals.push_back([&](Form &box) {
         shown = &box == FrmAbout_.ifExists() && box.Visible();
         EXPECT_EQ(FrmAbout_->Label1.at(0).Caption(), "软件版本: V2.0.1");
-        FrmAbout_->Command1.Click();
+        input::click(*FrmAbout_->Command1.widget());
     });
     click(*f, centre(f->LblAbout));
     EXPECT_TRUE(shown);
