@@ -4,6 +4,7 @@
 #include "forms/Guard.h"
 #include "forms/Host.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -58,8 +59,13 @@ void CommandButton::setCancel(bool on) {
 
 void CommandButton::coloursChanged() {
     Control::coloursChanged();
-    // Only a graphical button shows its own colour.
-    if (widget() && style_ == 0) widget()->setPalette(QPalette());
+    // Only a graphical button shows its own colour: a standard one has the
+    // system's colours, not its container's.
+    if (widget() && style_ == 0) {
+        QPalette system = QApplication::palette();
+        system.setResolveMask(~QPalette::ResolveMask(0));
+        widget()->setPalette(system);
+    }
 }
 
 // --- CheckBox --------------------------------------------------------------

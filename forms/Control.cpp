@@ -211,10 +211,23 @@ void Control::coloursChanged() {
     if (!widget_) return;
     QPalette pal = widget_->palette();
     const QColor fore = toQColor(fore_), back = toQColor(back_);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) pal.setColor(role, fore);
+    const QPalette &system = QApplication::palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        pal.setColor(QPalette::Active, role, fore);
+        pal.setColor(QPalette::Inactive, role, fore);
+        // Disabled text is the system's grey whatever the control's colour;
+        // set here, so that a control inside this one, which takes its
+        // colours from its container, greys out as well.
+        pal.setColor(QPalette::Disabled, role, system.color(QPalette::Disabled, role));
+    }
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) pal.setColor(role, back);
     widget_->setPalette(pal);
     widget_->update();
+}
+
+QColor Control::textColour() const {
+    if (widget_ && !widget_->isEnabled()) return widget_->palette().color(QPalette::Disabled, QPalette::WindowText);
+    return toQColor(fore_);
 }
 
 void Control::SetFocus() {

@@ -95,6 +95,9 @@ protected:
     // Sizes a control to its content (AutoSize), in pixels.
     void setPixelSize(QSize px);
     virtual void coloursChanged();
+    // What the control draws its own text with: ForeColor, or grey while
+    // the control or its container is disabled.
+    QColor textColour() const;
     virtual void fontChanged() {}
 
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;

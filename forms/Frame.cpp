@@ -21,7 +21,7 @@ void Frame::paint(QPainter &p) {
     if (caption_.isEmpty()) return;
     const QRect text = fm.boundingRect(caption_).translated(8, 0).adjusted(-2, 0, 2, 0);
     p.fillRect(QRect(text.left(), 0, text.width(), fm.height()), toQColor(back_));
-    p.setPen(toQColor(fore_));
+    p.setPen(textColour());
     p.drawText(QRect(text.left(), 0, text.width(), fm.height()), Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
 }
 

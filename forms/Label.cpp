@@ -68,7 +68,7 @@ void Label::paint(QPainter &p) {
     const int b = borderPixels();
     if (b) qDrawShadeRect(&p, w->rect(), w->palette(), true, b);
     if (caption_.isEmpty()) return;
-    p.setPen(w->isEnabled() ? toQColor(fore_) : w->palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.setPen(textColour());
     const QRect inside = w->rect().adjusted(b, b, -b, -b);
     if (!autoSize_ && drawCloser(p, inside, textFlags(), shownText())) return;
     p.drawText(inside, textFlags(), shownText());
