@@ -233,7 +233,7 @@ QColor Control::textColour() const {
 void Control::SetFocus() {
     if (!widget_ || windowless_ || !widget_->isVisible() || !widget_->isEnabled())
         raiseError(5, QStringLiteral("Invalid procedure call or argument: SetFocus"));
-    widget_->window()->activateWindow();
+    requestActivation(widget_->window());
     widget_->setFocus(Qt::OtherFocusReason);
 }
 

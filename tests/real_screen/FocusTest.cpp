@@ -59,6 +59,6 @@ TEST_P(RealFocus, TheWindowGetsTheKeysAfterItsBoxWentAwayWhileAnotherWindowWasAc
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenOrDisabled, RealFocus, ::testing::Bool(),
-                         [](const auto &info) { return info.param ? "Hidden" : "Disabled"; });
+                         [](const ::testing::TestParamInfo<bool> &p) { return p.param ? "Hidden" : "Disabled"; });
 
 } // namespace

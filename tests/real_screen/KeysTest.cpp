@@ -48,9 +48,17 @@ TEST_F(RealKeys, F2RenamesAfterTheQuestionLoadedWhileThePanelWasActive) {
     ASSERT_EQ(ModData.StepNo, 3) << where();
     // The name box has the focus and the typing reaches it.
     ASSERT_TRUE(FrmMain_->Text1.Visible());
+    const QDeadlineTimer focused(2000);
+    while (!FrmMain_->Text1.widget()->hasFocus() && !focused.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(FrmMain_->Text1.widget()->hasFocus()) << where();
+    // The name's last part rubbed out, the new name typed before it.
+    xkey(Qt::Key_End);
+    for (int i = 0; i < 4; ++i) xkey(Qt::Key_Backspace);
     xkey(Qt::Key_Home);
-    xkey(Qt::Key_End, Qt::ShiftModifier);
     xtype(QStringLiteral("年度报告"));
+    EXPECT_EQ(FrmMain_->Text1.Text(), "年度报告报告");
+    for (int i = 0; i < 2; ++i) xkey(Qt::Key_Delete);
     EXPECT_EQ(FrmMain_->Text1.Text(), "年度报告");
     xkey(Qt::Key_Return);
     EXPECT_EQ(ModData.QuestionStatus[2], 9) << where();
