@@ -10,7 +10,6 @@
 #include "testsupport/TestRig.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 
 namespace ket::test {
 
@@ -54,23 +53,18 @@ protected:
     platform::ScopedServices use;
 };
 
-// The mouse as the window system delivers it: to the topmost widget under
-// the pointer, `at` in pixels of the window.
+// The mouse through the window system, `at` in pixels of the window.
 inline void mouse(forms::Form &f, QEvent::Type type, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-    QWidget *top = f.widget();
-    QWidget *target = top->childAt(at);
-    if (!target) target = top;
-    const bool press = type == QEvent::MouseButtonPress;
-    QMouseEvent e(type, target->mapFrom(top, at), top->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : b,
-                  press ? Qt::MouseButtons(b) : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &e);
+    QWidget &w = *f.widget();
+    if (type == QEvent::MouseButtonPress) testsupport::input::press(w, at, b);
+    else if (type == QEvent::MouseButtonRelease) testsupport::input::release(w, at, b);
+    else testsupport::input::moveTo(w, at);
 }
 
 inline void click(forms::Form &f, QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-    mouse(f, QEvent::MouseButtonPress, at, b);
-    mouse(f, QEvent::MouseButtonRelease, at, b);
+    testsupport::input::click(*f.widget(), at, b);
 }
 
-inline void hover(forms::Form &f, QPoint at) { mouse(f, QEvent::MouseMove, at); }
+inline void hover(forms::Form &f, QPoint at) { testsupport::input::moveTo(*f.widget(), at); }
 
 } // namespace ket::test
