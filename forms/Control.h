@@ -105,6 +105,7 @@ protected:
 
 private:
     void applyPointer();
+    void giveUpFocus();
     void changeFont(const std::function<void(QFont &)> &change);
 
     Container *container_;

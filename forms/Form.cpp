@@ -12,10 +12,34 @@
 #include "forms/Units.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 namespace forms {
+
+// Under a window manager an activation is a request that it carries out in
+// its own time, and two requests in one turn (the panel's raise, then the
+// desktop's) may end with the first window active: the keys then go to the
+// wrong window.  The old toolkit's activations take effect at once, so the
+// last one wins; here the requests of one turn make one, the last.
+void requestActivation(QWidget *w) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        w->activateWindow();
+        return;
+    }
+    static QPointer<QWidget> pending;
+    const bool scheduled = !pending.isNull();
+    pending = w;
+    if (scheduled) return;
+    QTimer::singleShot(0, w, [] {
+        QWidget *last = pending;
+        pending = nullptr;
+        if (last && last->isVisible()) last->activateWindow();
+    });
+}
 
 Form::Form() : widget_(new FormWidget(this)) {}
 
@@ -288,7 +312,7 @@ void Form::showWindow(bool activate) {
     widget_->show();
     if (activate) {
         widget_->raise();
-        widget_->activateWindow();
+        requestActivation(widget_);
     }
 }
 
@@ -337,12 +361,12 @@ bool Form::Unload(int mode) {
 void Form::raiseWindow(bool activate) {
     if (!widget_) return;
     widget_->raise();
-    if (activate) widget_->activateWindow();
+    if (activate) requestActivation(widget_);
 }
 
 void Form::SetFocus() {
     if (!Visible() || !Enabled()) raiseError(5, QStringLiteral("Invalid procedure call or argument: SetFocus"));
-    widget_->activateWindow();
+    requestActivation(widget_);
 }
 
 void Form::PopupMenu(Menu &menu, int flags, std::optional<double> x, std::optional<double> y) {

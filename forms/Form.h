@@ -172,4 +172,8 @@ private:
     CommandButton *cancelButton_ = nullptr;
 };
 
+// Activates a window as the old toolkit does: of the activations asked for
+// in one turn of the event loop, the last one holds.
+void requestActivation(QWidget *window);
+
 } // namespace forms
