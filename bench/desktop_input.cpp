@@ -10,6 +10,7 @@
 // ratio within 1.5.
 #include "common/TextFile.h"
 #include "desktop/FrmMain.h"
+#include "testsupport/Input.h"
 #include "testsupport/TestRig.h"
 #include "core/state/ModData.h"
 #include "testsupport/FakeServices.h"
@@ -24,8 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -136,12 +135,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// A bare move of the pointer over a widget, as the window system sends it.
-void pointerMove(QWidget *w) {
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
+// A bare move of the pointer over a widget, through the window system.
+void pointerMove(QWidget *w) { ket::testsupport::input::moveTo(*w); }
 
 void BM_MenuRowHover(benchmark::State &state) {
     Desk::get();
@@ -175,19 +170,14 @@ void BM_TypedCheckPerKeystroke(benchmark::State &state) {
     Desk &desk = Desk::get();
     FrmMain &w = *FrmMain_;
     w.Text1.setText(desk.typedAnswer.left(1));
-    QWidget *box = w.Text1.widget();
+    ket::testsupport::input::click(*w.Text1.widget(), QPoint(w.Text1.widget()->width() - 2, 2));
     std::vector<double> checks;
     std::vector<double> floors;
     bool grow = true;
     for (auto _ : state) {
         // One keystroke in the box: a character typed or taken back, never
         // the whole answer, so the step stays.
-        const int key = grow ? Qt::Key_X : Qt::Key_Backspace;
-        const QString text = grow ? QStringLiteral("x") : QString();
-        checks.push_back(microseconds([&] {
-            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
-            QCoreApplication::sendEvent(box, &down);
-        }));
+        checks.push_back(microseconds([&] { ket::testsupport::input::key(grow ? Qt::Key_X : Qt::Key_Backspace); }));
         floors.push_back(microseconds([&] { benchmark::DoNotOptimize(ket::readTextLine(ModData.TextTablePath, kAnswerLine)); }));
         grow = !grow;
     }

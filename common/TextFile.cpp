@@ -7,8 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +50,35 @@ int createTemporary(const QByteArray &target, QByteArray &name) {
     return -1;
 }
 
+// A write killed half-way leaves its temporary beside the file for ever:
+// the next write of the same file removes those of processes that no longer
+// run.  A live process's temporary (its write may be under way) stays.
+void removeStaleTemporaries(const QByteArray &target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
+    const QByteArray prefix = target.mid(slash + 1) + '.';
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir) return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || !name.endsWith(".tmp")) continue;
+        // <name>.<pid>.<serial>.tmp, both numbers in digits only.
+        const QList<QByteArray> parts = name.sliced(prefix.size(), name.size() - prefix.size() - 4).split('.');
+        const auto digits = [](const QByteArray &t) {
+            return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (parts.size() != 2 || !digits(parts[0]) || !digits(parts[1])) continue;
+        bool pidOk = false;
+        const qlonglong pid = parts[0].toLongLong(&pidOk);
+        if (!pidOk || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+        if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        const QByteArray path = folder + '/' + name;
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
+    }
+    ::closedir(dir);
+}
+
 bool writeAll(int fd, const QByteArray &bytes) {
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
@@ -69,10 +102,33 @@ QString linkedFile(const QString &path) {
 
 } // namespace
 
+std::optional<QByteArray> readRegularFile(const QString &path) {
+    // Opened without waiting: a named pipe would otherwise block the open
+    // until some writer came, for ever on a start-up with no window yet.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        QFile f;
+        if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) bytes = f.readAll();
+    }
+    ::close(fd);
+    return bytes;
+}
+
 QByteArray readFileBytes(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw RuntimeError::fileNotFound(path);
-    return f.readAll();
+    std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes) throw RuntimeError::fileNotFound(path);
+    return *std::move(bytes);
+}
+
+QString decodeLine(QByteArrayView raw) {
+    // A character takes at most four bytes: the bytes kept still give
+    // kMaxLineLength whole characters before any cut one.
+    QString line = fromGbk(raw.first(std::min<qsizetype>(raw.size(), 4 * kMaxLineLength)).toByteArray());
+    if (line.size() > kMaxLineLength) line.truncate(kMaxLineLength);
+    return line;
 }
 
 void writeFileBytes(const QString &path, const QByteArray &bytes) {
@@ -82,6 +138,7 @@ void writeFileBytes(const QString &path, const QByteArray &bytes) {
     // A file the user may not write stays as it is, even where the folder
     // would allow replacing it.
     if (replacing && ::access(target.constData(), W_OK) != 0) throw writeRefused(errno, path);
+    removeStaleTemporaries(target);
     QByteArray temporary;
     const int fd = createTemporary(target, temporary);
     if (fd < 0) throw writeRefused(errno, path);
@@ -108,7 +165,7 @@ bool readTextLine(const QString &path, int n, QString &line) {
         ++count;
         return count != n;
     });
-    if (any) line = fromGbk(last.toByteArray());
+    if (any) line = decodeLine(last);
     return any;
 }
 
@@ -123,7 +180,7 @@ QStringList readLines(const QString &path, int maxLines) {
     QStringList out;
     if (maxLines == 0) return out;
     forEachLine(data, [&](QByteArrayView raw) {
-        out << fromGbk(raw.toByteArray());
+        out << decodeLine(raw);
         return maxLines < 0 || out.size() < maxLines;
     });
     return out;
@@ -151,6 +208,9 @@ void writeLines(const QString &path, const QStringList &lines) {
     writeTextFile(path, text);
 }
 
-bool fileExists(const QString &path) { return QFileInfo(path).isFile(); }
+bool fileExists(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 } // namespace ket

@@ -1,7 +1,10 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ket {
 
@@ -23,8 +26,23 @@ QStringList readLines(const QString &path, int maxLines = -1);
 // like a missing one.
 QString readFirstLine(const QString &path);
 
-// Reads a whole file; throws RuntimeError naming it when it cannot be opened.
+// The bytes of the regular file at `path` (a link to one counts); nullopt
+// when there is none or it cannot be read.  A folder, a named pipe or a
+// device in a module file's place reads as a missing file.
+std::optional<QByteArray> readRegularFile(const QString &path);
+// Reads a whole file; throws RuntimeError naming it when it is missing or
+// cannot be read, as readRegularFile tells.
 QByteArray readFileBytes(const QString &path);
+
+// The longest line a module text file carries into the program, in
+// characters.  Real lines (question texts, step records, answers, encoded
+// descriptor lines) stay far below it; a corrupt or hostile bank's
+// megabyte line would keep a window laying it out for minutes, as text
+// layout cost grows with the square of a line.  Longer lines are cut.
+inline constexpr qsizetype kMaxLineLength = 4096;
+// One line's bytes as text, cut to kMaxLineLength.  Every reader of the
+// module's text lines decodes them through it.
+QString decodeLine(QByteArrayView raw);
 
 // The one writer of every file the program writes: the new content goes to a
 // temporary file beside the old one that is then renamed over it, so a crash

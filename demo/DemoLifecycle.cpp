@@ -11,10 +11,7 @@ using forms::skip;
 
 namespace {
 
-constexpr int kEndTicks = 4;         // on the shared tick counter
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kEscape = 27;
+constexpr int kEndTicks = 4; // on the shared tick counter
 
 } // namespace
 
@@ -24,7 +21,7 @@ void FrmYanShi::Form_DblClick() { TimEnd.setEnabled(true); }
 void FrmYanShi::Image_DblClick() { TimEnd.setEnabled(true); }
 
 void FrmYanShi::Form_KeyUp(int &KeyCode, int) {
-    if (KeyCode == kEnter || KeyCode == kSpace || KeyCode == kEscape) TimEnd.setEnabled(true);
+    if (KeyCode == forms::vbKeyReturn || KeyCode == forms::vbKeySpace || KeyCode == forms::vbKeyEscape) TimEnd.setEnabled(true);
 }
 
 // The counter is shared with the pause, the ring and the fallback, so the

@@ -48,7 +48,7 @@ FrmYanShi::FrmYanShi() {
     PicStart.setPicture(ket::layout::startMenuPicture());
     PicStart.setVisible(false);
     LHelp.setFontSize(kHintDesignSize);
-    Text4.setBorderStyle(0);
+    Text4.setBorderStyle(forms::vbBSNone);
     Text4.setVisible(false);
 
     Shape6.Move(0, 0, 975, 375);
@@ -154,8 +154,7 @@ void FrmYanShi::DoubleXXK() { ket::scene::layOutTabHeaders(*this); }
 // No error trap of its own; its statements are timer switches and stores.
 void FrmYanShi::doNext() {
     if (ModData.DemoRunning == 0) return;
-    for (forms::Timer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9, &Timer10,
-                            &Timer11})
+    for (forms::Timer *t : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer6, &Timer7, &Timer8, &Timer9})
         t->setEnabled(false);
     if (ket::scene::currentStep().isQuestionEnd()) {
         Timer2.setEnabled(false);

@@ -104,8 +104,6 @@ public:
     forms::Timer Timer7{this, 200, false};
     forms::Timer Timer8{this, 100, false};
     forms::Timer Timer9{this, 100, false};   // fallback
-    forms::Timer Timer10{this, 100, false};
-    forms::Timer Timer11{this, 100, false};
     forms::Timer TimerStart{this, 100, false};
     forms::Timer TimerRM{this, 100, false};
     forms::Timer TimerRS{this, 100, false};

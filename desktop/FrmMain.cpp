@@ -36,12 +36,17 @@ void redFrame(forms::Shape &s) {
 }
 
 void bareContainer(forms::PictureBox &p) {
-    p.setBorderStyle(0);
+    p.setBorderStyle(forms::vbBSNone);
     p.setAutoSize(true);
 }
 } // namespace
 
 FrmMain::FrmMain() {
+    // The design size: what a restore gives a desktop that opened maximised.
+    const forms::ScreenInfo &screen = forms::screen();
+    const ket::layout::Rect design =
+        ket::desktop::centredDesktop(screen.Width, screen.Height, {ModData.ScaleX, ModData.ScaleY});
+    Move(design.left, design.top, design.width, design.height);
     designSceneSet(*this);
     // Panels: picture boxes without border that size themselves.
     for (forms::PictureBox *p : {&PicMenu, &PicTool, &PicHui, &PicCtrl, &PicTable, &PicStart, &PicMyPc, &Pic1J, &Pic2J,
@@ -88,7 +93,7 @@ FrmMain::FrmMain() {
     LblSuccess.setForeColor(kRed);
     LblSuccess.setFontName(kSuccessFont);
     LblSuccess.setAutoSize(true);
-    Text3.setBorderStyle(0);
+    Text3.setBorderStyle(forms::vbBSNone);
 
     for (forms::Shape *s : {&ShapeMenu, &ShapeTool, &ShapeHui, &ShapeCtrl, &ShapeTable, &ShapeStart, &ShapeMyPc})
         redFrame(*s);
@@ -107,6 +112,10 @@ void FrmMain::Form_Load() {
         const ket::layout::Rect r =
             ket::desktop::centredDesktop(screen.Width, screen.Height, {ModData.ScaleX, ModData.ScaleY});
         Move(r.left, r.top, r.width, r.height);
+    } else {
+        // The panel's question load restores the desktop: on a small screen
+        // it goes on covering the screen, with the question's targets on it.
+        Move(0, 0, screen.Width, screen.Height);
     }
     ket::scene::questionPanel().dock();
     const ket::layout::SceneFurniture furniture = ket::layout::sceneFurniture({ModData.ScaleX, ModData.ScaleY});

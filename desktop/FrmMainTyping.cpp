@@ -53,7 +53,7 @@ void FrmMain::Text1_GotFocus() {
 
 void FrmMain::Text1_KeyUp(int KeyCode, int) {
     const ActionKind kind = stepKind();
-    if (KeyCode != ket::state::kEnterKey ||
+    if (KeyCode != forms::vbKeyReturn ||
         (kind != ActionKind::TypeEnterOrClick && kind != ActionKind::TypeEnter && kind != ActionKind::TypeCell))
         return;
     const std::optional<ket::scene::AcceptedAnswers> answers = stepAnswers();

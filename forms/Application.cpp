@@ -1,4 +1,5 @@
 #include "forms/Application.h"
+#include "forms/Detail.h"
 
 #include <QApplication>
 #include <QFont>

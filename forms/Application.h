@@ -13,7 +13,4 @@ namespace forms {
 
 void initApplication();
 
-// The installed fonts tried, in order, for the Chinese font names.
-QStringList cjkFonts();
-
 } // namespace forms

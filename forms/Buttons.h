@@ -9,6 +9,8 @@ class QPainter;
 
 namespace forms {
 
+enum ButtonStyleConstants { vbButtonStandard = 0, vbButtonGraphical = 1 };
+
 class CommandButton : public Control {
 public:
     explicit CommandButton(Container *parent, const QString &caption = {});

@@ -1,6 +1,7 @@
 #include "forms/Control.h"
 
 #include "forms/Container.h"
+#include "forms/Detail.h"
 #include "forms/Form.h"
 #include "forms/Guard.h"
 #include "forms/Pointers.h"
@@ -121,16 +122,26 @@ void Control::setPixelSize(QSize px) {
 void Control::setVisible(bool on) {
     visible_ = on;
     if (!widget_) return;
-    // A control that hides keeps no keyboard focus: the keys go to its
-    // window, as on the old toolkit, not to a box no one can see.
-    QWidget *focus = QApplication::focusWidget();
-    if (!on && focus && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
+    if (!on) giveUpFocus();
     widget_->setVisible(on);
 }
 
 void Control::setEnabled(bool on) {
     enabled_ = on;
-    if (widget_) widget_->setEnabled(on);
+    if (!widget_) return;
+    if (!on) giveUpFocus();
+    widget_->setEnabled(on);
+}
+
+// A control that hides or goes grey keeps no keyboard focus: the keys go to
+// its window, as on the old toolkit, not to a box no one can see.  Qt moves
+// the focus off a hidden widget only when it is the application's focus
+// widget; a box hidden while another window is the active one would stay
+// its window's focus child, and Qt sends the window's keys to that child
+// once the window is active again.
+void Control::giveUpFocus() {
+    QWidget *focus = widget_->window()->focusWidget();
+    if (focus && (focus == widget_ || widget_->isAncestorOf(focus))) focus->clearFocus();
 }
 
 void Control::ZOrder(int position) {
@@ -223,12 +234,8 @@ QColor Control::textColour() const {
 void Control::SetFocus() {
     if (!widget_ || windowless_ || !widget_->isVisible() || !widget_->isEnabled())
         raiseError(5, QStringLiteral("Invalid procedure call or argument: SetFocus"));
-    widget_->window()->activateWindow();
+    requestActivation(widget_->window());
     widget_->setFocus(Qt::OtherFocusReason);
-}
-
-void Control::Refresh() {
-    if (widget_) widget_->repaint();
 }
 
 void Control::setContainer(Container *c) {

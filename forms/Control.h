@@ -74,7 +74,6 @@ public:
     // Fails (error 5) when the control cannot take the focus: hidden,
     // disabled, or on a window that is not shown.
     void SetFocus();
-    void Refresh();
 
     Container *container() const { return container_; }
     void setContainer(Container *c);
@@ -106,6 +105,7 @@ protected:
 
 private:
     void applyPointer();
+    void giveUpFocus();
     void changeFont(const std::function<void(QFont &)> &change);
 
     Container *container_;

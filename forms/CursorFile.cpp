@@ -2,10 +2,10 @@
 
 #include "common/RuntimeError.h"
 #include "common/TextFile.h"
+#include "forms/Detail.h"
 
 #include <QBitmap>
 #include <QCursor>
-#include <QFile>
 #include <QPixmap>
 #include <QtEndian>
 
@@ -144,9 +144,7 @@ std::optional<CursorImage> decodeCursorFile(const QByteArray &bytes) {
 }
 
 CursorImage readCursorFile(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw ket::RuntimeError::fileNotFound(path);
-    if (auto c = decodeCursorFile(f.readAll())) return *c;
+    if (auto c = decodeCursorFile(ket::readFileBytes(path))) return *c;
     throw ket::RuntimeError(481, QStringLiteral("Invalid picture: %1").arg(path));
 }
 

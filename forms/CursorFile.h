@@ -21,10 +21,6 @@ struct CursorImage {
     QPoint hotSpot;  // (0, 0) for icons
 };
 
-// Whether the bytes begin like a cursor or icon file.
-bool looksLikeCursorFile(const QByteArray &bytes);
-// The largest image of the file; nullopt when the bytes are no valid file.
-std::optional<CursorImage> decodeCursorFile(const QByteArray &bytes);
 // Reads the file; a missing or broken one throws RuntimeError.
 CursorImage readCursorFile(const QString &path);
 QCursor loadCursor(const QString &path);

@@ -1,5 +1,6 @@
 #include "forms/Dialogs.h"
 
+#include "forms/Detail.h"
 #include "forms/Form.h"
 #include "forms/Menu.h"
 #include "platform/Services.h"

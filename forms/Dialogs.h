@@ -28,8 +28,6 @@ int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title =
 void setAppTitle(const QString &title);
 QString appTitle();
 
-// The answers a box of this style offers, in button order.
-std::vector<int> msgBoxAnswers(int buttons);
 // The answer of its default button.
 int msgBoxDefault(int buttons);
 

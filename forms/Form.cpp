@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Buttons.h"
+#include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
 #include "forms/FormWidget.h"
@@ -11,10 +12,34 @@
 #include "forms/Units.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 
 namespace forms {
+
+// Under a window manager an activation is a request that it carries out in
+// its own time, and two requests in one turn (the panel's raise, then the
+// desktop's) may end with the first window active: the keys then go to the
+// wrong window.  The old toolkit's activations take effect at once, so the
+// last one wins; here the requests of one turn make one, the last.
+void requestActivation(QWidget *w) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        w->activateWindow();
+        return;
+    }
+    static QPointer<QWidget> pending;
+    const bool scheduled = !pending.isNull();
+    pending = w;
+    if (scheduled) return;
+    QTimer::singleShot(0, w, [] {
+        QWidget *last = pending;
+        pending = nullptr;
+        if (last && last->isVisible()) last->activateWindow();
+    });
+}
 
 Form::Form() : widget_(new FormWidget(this)) {}
 
@@ -135,8 +160,6 @@ double Form::Left() const { return state_ == vbMaximized ? 0 : left_; }
 double Form::Top() const { return state_ == vbMaximized ? 0 : top_; }
 double Form::Width() const { return state_ == vbMaximized ? screen().Width : width_; }
 double Form::Height() const { return state_ == vbMaximized ? screen().Height : height_; }
-double Form::ScaleWidth() const { return Width() - twipsX(frameExtra().width()); }
-double Form::ScaleHeight() const { return Height() - twipsY(frameExtra().height()); }
 
 // A maximised or minimised window keeps what is set for its normal place.
 void Form::setLeft(double v) { Move(v, top_); }
@@ -289,7 +312,7 @@ void Form::showWindow(bool activate) {
     widget_->show();
     if (activate) {
         widget_->raise();
-        widget_->activateWindow();
+        requestActivation(widget_);
     }
 }
 
@@ -338,16 +361,12 @@ bool Form::Unload(int mode) {
 void Form::raiseWindow(bool activate) {
     if (!widget_) return;
     widget_->raise();
-    if (activate) widget_->activateWindow();
-}
-
-void Form::Refresh() {
-    if (widget_) widget_->repaint();
+    if (activate) requestActivation(widget_);
 }
 
 void Form::SetFocus() {
     if (!Visible() || !Enabled()) raiseError(5, QStringLiteral("Invalid procedure call or argument: SetFocus"));
-    widget_->activateWindow();
+    requestActivation(widget_);
 }
 
 void Form::PopupMenu(Menu &menu, int flags, std::optional<double> x, std::optional<double> y) {

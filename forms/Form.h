@@ -84,8 +84,6 @@ public:
     void setHeight(double v);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
-    double ScaleWidth() const;   // inside the frame
-    double ScaleHeight() const;
     int WindowState() const { return state_; }
     void setWindowState(int state);
 
@@ -103,7 +101,6 @@ public:
     bool Unload(int mode = vbFormCode);
     // Raises the window to the top without moving or resizing it.
     void raiseWindow(bool activate = true);
-    void Refresh();
     void SetFocus();
     // Shows a menu at the pointer, or at (x, y) twips of the window's client
     // area; returns after the menu closed and any item's Click ran.
@@ -136,9 +133,8 @@ protected:
     virtual void Form_Load() {}
     // UnloadMode is vbFormCode for the program's own Unload and
     // vbFormControlMenu for the user's close (close box, Alt+F4, the window
-    // manager).  The one-argument form is asked for both.
-    virtual void Form_QueryUnload(bool &cancel, int /*UnloadMode*/) { Form_QueryUnload(cancel); }
-    virtual void Form_QueryUnload(bool & /*cancel*/) {}
+    // manager).
+    virtual void Form_QueryUnload(bool & /*cancel*/, int /*UnloadMode*/) {}
     virtual void Form_Unload(bool & /*cancel*/) {}
     virtual void Form_Activate() {}
     virtual void Form_Resize() {}
@@ -175,5 +171,9 @@ private:
     CommandButton *defaultButton_ = nullptr;
     CommandButton *cancelButton_ = nullptr;
 };
+
+// Activates a window as the old toolkit does: of the activations asked for
+// in one turn of the event loop, the last one holds.
+void requestActivation(QWidget *window);
 
 } // namespace forms

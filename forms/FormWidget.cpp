@@ -14,7 +14,13 @@ FormWidget::FormWidget(Form *form) : Host<QWidget>(form, nullptr), form_(form) {
 }
 
 bool FormWidget::event(QEvent *e) {
-    if (e->type() == QEvent::WindowActivate) form_->widgetActivated();
+    if (e->type() == QEvent::WindowActivate) {
+        // Qt hands an active window's keys to its focus child even when
+        // that child can no longer be seen or used; such a child gives the
+        // keys back to the window.
+        if (QWidget *f = focusWidget(); f && (!f->isVisible() || !f->isEnabled())) f->clearFocus();
+        form_->widgetActivated();
+    }
     return Host<QWidget>::event(e);
 }
 

@@ -18,7 +18,6 @@
 #include "forms/Menu.h"
 #include "forms/PictureBox.h"
 #include "forms/Pointers.h"
-#include "forms/ProgressBar.h"
 #include "forms/Shape.h"
 #include "forms/TextBox.h"
 #include "forms/Timer.h"

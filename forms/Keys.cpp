@@ -1,4 +1,5 @@
 #include "forms/Keys.h"
+#include "forms/Detail.h"
 
 #include <QKeyEvent>
 

@@ -81,8 +81,7 @@ QString Label::shownText() const {
 }
 
 int Label::textFlags() const {
-    return static_cast<int>(kQtAlignment[alignment_] | Qt::AlignTop) | Qt::TextWordWrap |
-           (useMnemonic_ ? Qt::TextShowMnemonic : Qt::TextDontClip);
+    return static_cast<int>(kQtAlignment[alignment_] | Qt::AlignTop) | Qt::TextWordWrap | Qt::TextShowMnemonic;
 }
 
 void Label::changed() {
@@ -102,11 +101,6 @@ void Label::setAutoSize(bool on) {
     changed();
 }
 
-void Label::setWordWrap(bool on) {
-    wordWrap_ = on;
-    changed();
-}
-
 void Label::setAlignment(int a) {
     alignment_ = checked(a, vbLeftJustify, vbCenter, "Alignment");
     changed();
@@ -122,21 +116,14 @@ void Label::setBackStyle(int s) {
     changed();
 }
 
-void Label::setUseMnemonic(bool on) {
-    useMnemonic_ = on;
-    changed();
-}
-
 void Label::fit() {
     if (!autoSize_ || !widget()) return;
     const QFontMetrics fm(widget()->font());
     const int b = 2 * borderPixels();
-    // Without WordWrap the caption keeps to its own lines; with it the width stays.
-    const int room = wordWrap_ ? std::max(1, widget()->width() - b) : 1 << 20;
-    const int flags = textFlags() & ~(wordWrap_ ? 0 : Qt::TextWordWrap);
-    QSize text = fm.boundingRect(QRect(0, 0, room, 1 << 20), flags, caption_.isEmpty() ? QStringLiteral(" ") : shownText()).size();
+    // The caption keeps to its own lines.
+    const int flags = textFlags() & ~Qt::TextWordWrap;
+    QSize text = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), flags, caption_.isEmpty() ? QStringLiteral(" ") : shownText()).size();
     if (caption_.isEmpty()) text.setWidth(0);
-    if (wordWrap_) text.setWidth(widget()->width() - b);
     setPixelSize(text + QSize(b, b));
 }
 

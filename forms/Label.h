@@ -3,8 +3,8 @@
 // or straight on what lies below (BackStyle 0).  A transparent label without
 // caption is a hot spot: it draws nothing and still takes the mouse and
 // shows its pointer.  The caption always wraps at the label's width; with
-// AutoSize the label fits its caption (WordWrap: keeps its width and grows
-// down).  "&" underlines the next character unless UseMnemonic is off.
+// AutoSize the label fits its caption's own lines.  "&" underlines the next
+// character.
 // Setting a different caption raises Change.
 #include "forms/Control.h"
 
@@ -25,16 +25,12 @@ public:
     void setCaption(const QString &c);
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    bool WordWrap() const { return wordWrap_; }
-    void setWordWrap(bool on);
     int Alignment() const { return alignment_; }
     void setAlignment(int a);
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
     int BackStyle() const { return backStyle_; }
     void setBackStyle(int s);
-    bool UseMnemonic() const { return useMnemonic_; }
-    void setUseMnemonic(bool on);
 
     ClickRule clickRule() const override { return ClickRule::LeftButton; }
 
@@ -52,7 +48,7 @@ private:
     void changed();
 
     QString caption_;
-    bool autoSize_ = false, wordWrap_ = false, useMnemonic_ = true;
+    bool autoSize_ = false;
     int alignment_ = vbLeftJustify, borderStyle_ = 0, backStyle_ = vbOpaque;
 };
 

@@ -32,13 +32,6 @@ void ListBox::AddItem(const QString &item, int index) {
     settingFromCode_ = false;
 }
 
-void ListBox::RemoveItem(int index) {
-    if (index < 0 || index >= ListCount()) invalidPropertyValue(QStringLiteral("RemoveItem"));
-    settingFromCode_ = true;
-    delete list()->takeItem(index);
-    settingFromCode_ = false;
-}
-
 void ListBox::Clear() {
     settingFromCode_ = true;
     list()->clear();
@@ -49,11 +42,6 @@ QString ListBox::List(int index) const {
     // Past the end the list reads empty, as on Windows.
     const QListWidgetItem *it = index >= 0 ? list()->item(index) : nullptr;
     return it ? it->text() : QString();
-}
-
-void ListBox::setList(int index, const QString &item) {
-    if (index < 0 || index >= ListCount()) invalidPropertyValue(QStringLiteral("List"));
-    list()->item(index)->setText(item);
 }
 
 int ListBox::ListCount() const { return list()->count(); }

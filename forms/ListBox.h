@@ -14,10 +14,8 @@ public:
     explicit ListBox(Container *parent);
 
     void AddItem(const QString &item, int index = -1);
-    void RemoveItem(int index);
     void Clear();
     QString List(int index) const;
-    void setList(int index, const QString &item);
     int ListCount() const;
     int ListIndex() const;
     void setListIndex(int index);

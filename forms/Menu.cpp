@@ -61,14 +61,6 @@ void Menu::setEnabled(bool on) {
     if (action_) action_->setEnabled(on);
 }
 
-void Menu::setChecked(bool on) {
-    checked_ = on;
-    if (action_) {
-        action_->setCheckable(true);
-        action_->setChecked(on);
-    }
-}
-
 std::vector<Menu *> Menu::visibleItems() const {
     std::vector<Menu *> out;
     std::copy_if(items_.begin(), items_.end(), std::back_inserter(out), [](Menu *m) { return m->Visible(); });

@@ -39,8 +39,6 @@ public:
     void setVisible(bool on);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool on);
-    bool Checked() const { return checked_; }
-    void setChecked(bool on);
 
     Menu *parentMenu() const { return parent_; }
     const std::vector<Menu *> &items() const { return items_; }
@@ -62,7 +60,7 @@ private:
 
     Menu *parent_ = nullptr;
     QString caption_;
-    bool visible_ = true, enabled_ = true, checked_ = false;
+    bool visible_ = true, enabled_ = true;
     QPointer<QAction> action_;
     std::unique_ptr<QMenu> menu_;
     std::vector<Menu *> items_;

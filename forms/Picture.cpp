@@ -1,10 +1,11 @@
 #include "forms/Picture.h"
 
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 #include "forms/CursorFile.h"
+#include "forms/Detail.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QPixmap>
 
 namespace forms {
@@ -16,9 +17,7 @@ QCursor Picture::cursor() const {
 
 Picture LoadPicture(const QString &path) {
     if (path.isEmpty()) return Picture();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw ket::RuntimeError::fileNotFound(path);
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = ket::readFileBytes(path);
     if (looksLikeCursorFile(bytes)) {
         if (auto c = decodeCursorFile(bytes)) return Picture(c->image, c->hotSpot);
     } else {

@@ -1,5 +1,6 @@
 #include "forms/Pointers.h"
 
+#include "forms/Detail.h"
 #include "forms/Picture.h"
 
 #include <QBitmap>

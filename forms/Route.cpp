@@ -1,4 +1,5 @@
 #include "forms/Deferred.h"
+#include "forms/Detail.h"
 #include "forms/Events.h"
 #include "forms/Form.h"
 #include "forms/Guard.h"

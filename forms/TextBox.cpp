@@ -1,5 +1,6 @@
 #include "forms/TextBox.h"
 
+#include "forms/Detail.h"
 #include "forms/Guard.h"
 #include "forms/Keys.h"
 #include "forms/Label.h"
@@ -92,10 +93,6 @@ void TextBox::setSelLength(int v) {
     const int start = editor_->selStart();
     const int end = toWidget(SelStart() + v);
     editor_->select(start, end - start);
-}
-
-void TextBox::setSelText(const QString &t) {
-    setFromCode([&] { editor_->insert(toScreen(t)); });
 }
 
 // --- properties --------------------------------------------------------------

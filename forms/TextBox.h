@@ -6,12 +6,14 @@
 // first, which may change it or cancel it (KeyAscii 0); Ctrl+V itself
 // arrives as KeyAscii 22, so cancelling it cancels the paste.  MaxLength
 // limits what the user enters.  Change is raised when the text really
-// changes: inside setText/setSelText for code, once per user edit.
+// changes: inside setText for code, once per user edit.
 #include "forms/Control.h"
 
 class QKeyEvent;
 
 namespace forms {
+
+enum ScrollBarConstants { vbSBNone = 0, vbHorizontal = 1, vbVertical = 2, vbBoth = 3 };
 
 class TextEditor;
 
@@ -26,7 +28,6 @@ public:
     int SelLength() const;
     void setSelLength(int v);
     QString SelText() const;
-    void setSelText(const QString &t);
     QString PasswordChar() const { return passwordChar_; }
     void setPasswordChar(const QString &c);
     bool MultiLine() const { return multiLine_; }
@@ -38,7 +39,7 @@ public:
     void setMaxLength(int n);  // 0: no limit
     int BorderStyle() const { return borderStyle_; }
     void setBorderStyle(int s);
-    int ScrollBars() const { return scrollBars_; }  // multi-line: 0 none, 1 horizontal, 2 vertical, 3 both
+    int ScrollBars() const { return scrollBars_; }  // multi-line only
     void setScrollBars(int s);
 
     bool typesText() const override { return true; }

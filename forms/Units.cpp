@@ -1,4 +1,5 @@
 #include "forms/Units.h"
+#include "forms/Detail.h"
 
 #include <QGuiApplication>
 #include <QScreen>

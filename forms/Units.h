@@ -28,6 +28,5 @@ int pixelsX(double twips);
 int pixelsY(double twips);
 double twipsX(double pixels);
 double twipsY(double pixels);
-QRect pixelRect(double left, double top, double width, double height);
 
 } // namespace forms

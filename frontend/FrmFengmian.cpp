@@ -155,7 +155,7 @@ FrmFengmian::FrmFengmian() {
     Shape2.setFillStyle(vbFSTransparent);
 
     for (PictureBox *panel : {&PicTiKu, &PicKaCH}) {
-        panel->setBorderStyle(0);
+        panel->setBorderStyle(vbBSNone);
         panel->setPicture(picture(art::panelBackground(panel == &PicKaCH)));
     }
     ImgJinRuXXM.setPicture(picture(art::tileButton(false, 1)));

@@ -42,7 +42,7 @@ FrmLogon::FrmLogon() {
         {Picture2, art::confirmPage()},
     };
     for (const auto &p : pages) {
-        p.page.setBorderStyle(0);
+        p.page.setBorderStyle(vbBSNone);
         p.page.setAutoSize(true);
         p.page.setBackColor(kPageColour);
         p.page.setPicture(forms::Picture(p.picture.toImage()));

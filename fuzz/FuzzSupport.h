@@ -1,6 +1,8 @@
 #pragma once
 // What every fuzz target needs: a scratch folder for the files a reader
 // opens by name, and the rule for which failures are expected.
+#include "common/Gbk.h"
+#include "common/Lines.h"
 #include "common/RuntimeError.h"
 
 #include <QByteArray>
@@ -38,6 +40,16 @@ inline QString writeScratch(const QString &name, const QByteArray &bytes) {
     return path;
 }
 
+// Writes a file at a path inside the scratch folder.
+inline void writeScratchPath(const QString &path, const QByteArray &bytes) {
+    if (!path.startsWith(scratch() + QLatin1Char('/'))) std::abort();
+    writeScratch(path.mid(scratch().size() + 1), bytes);
+}
+
+// The program folder and its data folder, for the readers that take them.
+inline QString programFolder() { return scratchFile(QStringLiteral("program")); }
+inline QString bankFolder() { return programFolder() + QStringLiteral("/bank/"); }
+
 // A reader may refuse a corrupt file with a RuntimeError (the guarded
 // statement that called it is skipped, an unguarded one ends with a message);
 // anything else escaping is a fault and stops the fuzzer.
@@ -68,6 +80,46 @@ inline std::vector<QByteArray> parts(const QByteArray &input, int n) {
         }
     }
     return out;
+}
+
+// A target's own check failed: says which, then stops the fuzzer so the
+// input is kept as a crashing one.
+[[noreturn]] inline void broken(const char *what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    std::abort();
+}
+inline void check(bool holds, const char *what) {
+    if (!holds) broken(what);
+}
+
+// The raw lines of some bytes as the text reader splits them.
+inline std::vector<QByteArray> byteLines(const QByteArray &bytes) {
+    std::vector<QByteArray> lines;
+    ket::forEachLine(bytes, [&](QByteArrayView raw) {
+        lines.push_back(raw.toByteArray());
+        return true;
+    });
+    return lines;
+}
+
+inline QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A well-formed line of a module text file: GBK that reads and writes back
+// to the same bytes.  A rewrite must keep such lines byte for byte; a
+// corrupt byte may come back as the '?' the conversion makes of it.
+inline bool wellFormedLine(const QByteArray &raw) { return ket::toGbk(ket::fromGbk(raw)) == raw; }
+
+// A small signed number from two bytes of the input (0 past its end).
+inline int int16At(const QByteArray &bytes, qsizetype at) {
+    if (at + 1 >= bytes.size()) return 0;
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                     static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+inline int byteAt(const QByteArray &bytes, qsizetype at) {
+    return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0;
 }
 
 } // namespace ket::fuzz

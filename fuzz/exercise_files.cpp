@@ -29,11 +29,9 @@ void run(F &&f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     using namespace ket;
     const std::vector<QByteArray> files = fuzz::parts(fuzz::bytesOf(data, size), 8);
-    const QString programDir = fuzz::scratchFile(QStringLiteral("program"));
-    const QString bank = programDir + QStringLiteral("/bank/");
-    const auto put = [](const QString &path, const QByteArray &bytes) {
-        fuzz::writeScratch(path.mid(fuzz::scratch().size() + 1), bytes);
-    };
+    const QString programDir = fuzz::programFolder();
+    const QString bank = fuzz::bankFolder();
+    const auto put = fuzz::writeScratchPath;
     put(dataFilePath(bank, filenum::kPaperIndex), files[0]);
     put(dataFilePath(bank, filenum::kUnitQuestions), files[1]);
     put(dataFilePath(bank, filenum::kUnitSteps), files[2]);

@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "forms/CursorFile.h"
+#include "forms/Detail.h"
 #include "forms/Picture.h"
 
 #include <QCursor>

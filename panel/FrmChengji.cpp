@@ -34,6 +34,7 @@ constexpr int kGridColumns = 10;
 FrmChengji::FrmChengji() {
     wire();
 
+    setCaption(QStringLiteral("成绩"));
     setBorderStyle(vbBSNone);
     setShowInTaskbar(false);
     setBackColor(kWindowColour);
@@ -42,7 +43,7 @@ FrmChengji::FrmChengji() {
     setHeight(11790);
     setWindowState(vbMaximized);
 
-    Picture1.setBorderStyle(0);
+    Picture1.setBorderStyle(vbBSNone);
     Picture1.setAutoSize(true);
     Picture1.setPicture(forms::Picture(ket::panel::art::scoreSheetPage()));
     for (CommandButton *b : {&Command3, &Command1, &Command2}) b->setFontName(kButtonFont);
@@ -52,8 +53,8 @@ FrmChengji::FrmChengji() {
     Label1.setBackStyle(vbTransparent);
     Label1.setAutoSize(true);
     Label1.setCaption(QStringLiteral("得分：0分"));
-    Frame1.setBorderStyle(0);
-    for (CommandButton &b : CmTNO) b.setStyle(1);
+    Frame1.setBorderStyle(vbBSNone);
+    for (CommandButton &b : CmTNO) b.setStyle(vbButtonGraphical);
 }
 
 void FrmChengji::Form_Load() {

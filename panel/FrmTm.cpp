@@ -8,7 +8,6 @@
 #include "desktop/FrmMain.h"
 #include "panel/QuestionIndex.h"
 #include "panel/TmArt.h"
-#include "scene/QuestionPanel.h"
 
 using namespace forms;
 
@@ -23,23 +22,9 @@ using ket::state::kPractice;
 using ket::state::kReviewSet;
 using ket::state::kUnitFileBase;
 
-// The scene build raises the panel, docks it and writes its title and list.
-class SceneLink : public ket::scene::QuestionPanel {
-public:
-    explicit SceneLink(FrmTm &tm) : tm_(tm) {}
-    void raise() override { tm_.raiseWindow(true); }
-    void dock() override { dockPanel(); }
-    void setTitle(const QString &text) override { tm_.LblBiao.setCaption(text); }
-    void setUnfinished(const QString &text) override { tm_.LblUnit.setCaption(text); }
-
-private:
-    FrmTm &tm_;
-};
-
 } // namespace
 
-FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
-    ket::scene::setQuestionPanel(sceneLink_.get());
+FrmTm::FrmTm() {
     wire();
 
     // What the window is at design time.
@@ -62,11 +47,11 @@ FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
     ImgZXH.setPicture(forms::Picture(ket::panel::art::hoverMark()));
     ImgZXH.setVisible(false);
 
-    FrmZhuYa.setBorderStyle(0);
-    FrmSelect.setBorderStyle(0);
-    FrmKSXX.setBorderStyle(0);
+    FrmZhuYa.setBorderStyle(vbBSNone);
+    FrmSelect.setBorderStyle(vbBSNone);
+    FrmKSXX.setBorderStyle(vbBSNone);
     FrmKSXX.setVisible(false);
-    FrmZXH.setBorderStyle(0);
+    FrmZXH.setBorderStyle(vbBSNone);
     FrmZXH.setAutoSize(true);
     FrmZXH.setPicture(forms::Picture(ket::panel::art::panelIcon()));
     FrmZXH.setVisible(false);
@@ -81,19 +66,19 @@ FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
     };
     for (const auto &t : tips) t.button.setToolTipText(QString::fromUtf16(t.tip));
 
-    RtbTM.setScrollBars(2);
+    RtbTM.setScrollBars(vbVertical);
     RtbTM.setLocked(true);
     RtbTM.setFontName(QStringLiteral("宋体"));
     Image2.setBackColor(vbWhite);
-    Image2.setBorderStyle(0);
+    Image2.setBorderStyle(vbBSNone);
     Image2.setAutoSize(true);
 
-    LblTime.setBorderStyle(1);
+    LblTime.setBorderStyle(vbFixedSingle);
     LblTime.setCaption(QStringLiteral("剩余50分钟"));
     LblTimeJD.setBackColor(vbBlue);
     LblTimeJD.Move(0, 0, 0, 255);
-    LblName.setBorderStyle(1);
-    LblIME.setBorderStyle(1);
+    LblName.setBorderStyle(vbFixedSingle);
+    LblIME.setBorderStyle(vbFixedSingle);
     LblIME.setCaption(QStringLiteral("EN"));
     LblIME.setBackColor(vbBlue);
     LblIME.setForeColor(vbWhite);
@@ -102,7 +87,7 @@ FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
     LblUnit.setAutoSize(true);
     LblUnit.setCaption(QStringLiteral("未完成的题目:"));
 
-    for (CommandButton &b : CmTNO) b.setStyle(1);
+    for (CommandButton &b : CmTNO) b.setStyle(vbButtonGraphical);
     CmdSelFH.Move(0, 0, 1095, 375);
 
     Image1.setStretch(true);
@@ -121,10 +106,6 @@ FrmTm::FrmTm() : sceneLink_(std::make_unique<SceneLink>(*this)) {
 
     for (int i = 1; i <= 10; ++i) mCn[i].setCaption(QStringLiteral("中文%1").arg(i));
     mIme.setVisible(false);
-}
-
-FrmTm::~FrmTm() {
-    if (&ket::scene::questionPanel() == sceneLink_.get()) ket::scene::setQuestionPanel(nullptr);
 }
 
 void FrmTm::Form_Load() {
@@ -270,18 +251,18 @@ void FrmTm::LblZXH_Click() {
 
 void FrmTm::FrmZXH_MouseDown(int Button, int, double, double) {
     skip([&] { dragWindow(*this, Button); });
-    skip([&] { Command2.setBorderStyle(0); });
+    skip([&] { Command2.setBorderStyle(vbBSNone); });
 }
 
-void FrmTm::FrmZXH_MouseMove(int, int, double, double) { skip([&] { Command2.setBorderStyle(0); }); }
+void FrmTm::FrmZXH_MouseMove(int, int, double, double) { skip([&] { Command2.setBorderStyle(vbBSNone); }); }
 
 void FrmTm::Label2_MouseDown(int Button, int, double, double) {
     skip([&] { dragWindow(*this, Button); });
-    skip([&] { Command2.setBorderStyle(0); });
+    skip([&] { Command2.setBorderStyle(vbBSNone); });
     skip([] { restoreDesktop(); });
 }
 
-void FrmTm::Command2_MouseMove(int, int, double, double) { skip([&] { Command2.setBorderStyle(1); }); }
+void FrmTm::Command2_MouseMove(int, int, double, double) { skip([&] { Command2.setBorderStyle(vbFixedSingle); }); }
 
 void FrmTm::Command2_Click() {
     skip([] { restoreDesktop(); });

@@ -11,19 +11,14 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace ket {
 struct PanelCaptions;
-namespace scene {
-class QuestionPanel;
-}
 } // namespace ket
 
 class FrmTm : public forms::Form {
 public:
     FrmTm();
-    ~FrmTm() override;
 
     // --- pages (windowed, later ones lie above): the body, the grid and the
     // examinee data over it, and the minimised icon over everything
@@ -201,9 +196,6 @@ private:
     // The layout each item of the input-method menu stands for: mEng, then
     // mCn(1) to mCn(10).
     std::array<std::int32_t, 11> itemLayouts_{};
-
-    // How the scene build reaches this panel while it exists.
-    std::unique_ptr<ket::scene::QuestionPanel> sceneLink_;
 };
 
 extern forms::FormRef<FrmTm> FrmTm_;

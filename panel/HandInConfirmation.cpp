@@ -31,7 +31,7 @@ HandInConfirmation::HandInConfirmation() {
     Frame1.Move(90, 60, 4215, 1935);
     Frame1.setBackColor(kDialogColour);
     Label1.Move(150, 240, 3855, 1575);
-    Label1.setBorderStyle(1);
+    Label1.setBorderStyle(vbFixedSingle);
     Label1.setForeColor(kQuestionColour);
     Label1.setBackColor(kDialogColour);
     Label1.setFontName(kDialogFont);
@@ -42,7 +42,7 @@ HandInConfirmation::HandInConfirmation() {
     for (const auto &b : buttons) {
         b.button.Move(b.left, 2160, 1335, 420);
         b.button.setToolTipText(b.button.Caption());
-        b.button.setStyle(1);
+        b.button.setStyle(vbButtonGraphical);
         b.button.setBackColor(kDialogColour);
         b.button.setFontName(kDialogFont);
         b.button.setFontSize(10.5);

@@ -1,12 +1,12 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
 // The question panel as the scene build reaches it: raised above the desktop
 // at the start and end of every build and after every step advance, and given
 // its title and its list of unfinished questions at a question's end record;
 // the desktop's load docks it.
-// The panel window installs itself; until it does, the calls are recorded.
+// The calls go to the panel window while it is open and are dropped while it
+// is not; a test may put a panel of its own in its place.
 namespace ket::scene {
 
 class QuestionPanel {
@@ -18,20 +18,10 @@ public:
     virtual void setUnfinished(const QString &text) = 0; // LblUnit
 };
 
-// The panel in use (never null).
+// The panel in use: the one a test put in place, or else the panel window.
 QuestionPanel &questionPanel();
-// nullptr puts the recorder back.  Returns the previous panel.
+// Puts `panel` in place of the panel window (nullptr: the window again).
+// Returns the panel it replaces.
 QuestionPanel *setQuestionPanel(QuestionPanel *panel);
-
-// Records every call as "raise", "dock", "LblBiao=..." or "LblUnit=...".
-class RecordedPanel : public QuestionPanel {
-public:
-    void raise() override { calls << QStringLiteral("raise"); }
-    void dock() override { calls << QStringLiteral("dock"); }
-    void setTitle(const QString &text) override { calls << QStringLiteral("LblBiao=") + text; }
-    void setUnfinished(const QString &text) override { calls << QStringLiteral("LblUnit=") + text; }
-    QStringList calls;
-};
-RecordedPanel &recordedPanel();
 
 } // namespace ket::scene

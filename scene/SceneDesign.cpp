@@ -43,17 +43,17 @@ void designSceneSet(W &w) {
     w.LHelp.setFontBold(true);
     w.LHelp.setAutoSize(true);
 
-    w.Text1.setBorderStyle(0);
+    w.Text1.setBorderStyle(forms::vbBSNone);
     w.Text1.setFontName(kSongTi);
     w.Text1.setFontSize(kInputFontSize);
-    w.Text2.setBorderStyle(0);
+    w.Text2.setBorderStyle(forms::vbBSNone);
     w.Text2.setPasswordChar(QStringLiteral("*"));
     setDesignText(w.Text2, QStringLiteral("新建文件夹"));
     for (forms::PictureBox *p : {&w.PicLeft, &w.PicRight, &w.PicTop, &w.PicBottom}) {
-        p->setBorderStyle(0);
+        p->setBorderStyle(forms::vbBSNone);
         p->setBackColor(kListFrame);
     }
-    w.Image6.setBorderStyle(0);
+    w.Image6.setBorderStyle(forms::vbBSNone);
     w.Image6.setAutoSize(true);
     w.ImgLogo.setStretch(true);
 

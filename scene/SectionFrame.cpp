@@ -43,7 +43,7 @@ void resetScene(W &w) {
         onControl(w.PicCtrl, hide);
         onControl(w.Text1, startFont);
         onControl(w.Text2, startFont);
-        onControl(w.Label4, [](auto &c) { c.setMousePointer(0); });
+        onControl(w.Label4, [](auto &c) { c.setMousePointer(forms::vbDefault); });
     } else {
         w.StartMenuOpen = 0;
         onControl(w.Img1J, hide);

@@ -2,13 +2,14 @@
 # Builds the fuzz targets of fuzz/ with clang's libFuzzer and the address and
 # undefined-behaviour sanitizers into ./build-fuzz, seeds each from the
 # sample module (and fuzz/corpus/<target>/ where it exists), and runs each for
-# SECONDS (default 180), at most KET_FUZZ_JOBS (default 4) at once.
+# SECONDS (default 300: five minutes a target), at most KET_FUZZ_JOBS (default
+# 4) at once.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 60 picture
 # Crashing inputs land in build-fuzz/crashes/<target>/; the exit status is
 # non-zero when any target found one.  Not part of CI or ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-180}"
+seconds="${1:-300}"
 shift || true
 jobs="${KET_FUZZ_JOBS:-4}"
 out=build-fuzz
@@ -57,6 +58,39 @@ for f in $(ls -S "$sample"/*.CUR 2>/dev/null | tail -n 2) $(ls -S "$bank"/[0-9A-
     seed_file picture "$f"
 done
 seed scene_build unit "$(head_of "$bank/288820.rar" 12)$cut$(head_of "$bank/288890.rar" 40)$cut$(printf '\001\001\062')"
+# Seeds that begin with control bytes (any byte, NUL included): the bytes as
+# printf escapes, then the files joined by the cut.
+seed_bytes() {
+    local target="$1" name="$2" bytes="$3"
+    shift 3
+    mkdir -p "$out/corpus/$target"
+    {
+        printf "$bytes"
+        for f in "$@"; do printf '%s' "$cut"; cat "$f" 2>/dev/null || true; done
+    } >"$out/corpus/$target/$name"
+}
+# Context-menu code, set, menu number (16 bits each), row, item, pointer.
+seed_bytes menu_text desktop '\270\015\001\000\001\000\002\001\100\037\320\007' "$sample/sMenu.sys"
+seed_bytes menu_text file '\341\017\001\000\002\000\003\002\300\135\040\034' "$sample/sMenu.sys"
+seed_bytes menu_text taskbar '\231\014\003\000\003\000\001\004\000\000\000\000' "$sample/sMenu.sys"
+# Unit and its count, question count, files removed and start time, paper
+# and paper count, forty status bytes.
+statuses='\011\001\011\031\000\011\011\002\031\011\011\011\000\001\011\031\011\011\011\011'
+seed_bytes record_rewrites unit '\001\000\003\000\005\000\000\000\002\000'"$statuses$statuses" \
+    "$sample/ksdata/288893.rar" "$sample/ksdata/182400.rar" "$sample/ksdata/288892.rar" \
+    "$bank/288891.rar" "$bank/288870.rar"
+seed_bytes record_rewrites exam '\000\000\031\000\050\040\001\000\016\000'"$statuses$statuses" \
+    "$sample/ksdata/288893.rar" "$sample/ksdata/182400.rar" "$sample/ksdata/288892.rar" \
+    "$bank/288891.rar" "$bank/288870.rar"
+seed_bytes updater_settings keys '\014\000'
+printf '%s' $'# ketrano\r\nversion_page_base = https://example.test/tiku/ver\r\ndownload_page=http://example.test/d.asp?km=\r\n; site\r\nweb_site = example.test\r\nmodule_key.12 = winxp2\r\nmodule_key.21=\r\n' \
+    >>"$out/corpus/updater_settings/keys"
+seed version_page html "text/html; charset=gb2312$cut<html><head><title>ver</title><style>p{}</style></head><body><!-- v --><p>2024.06.01&nbsp;&#x4e00;</p><br><table><tr><td>a</td><td>b</td></tr></table></body></html>"
+seed version_page plain "text/plain$cut 2023-11 "
+seed version_page meta "$cut<meta charset=\"utf-8\"><div>1999 &amp; 2000</div><script>x</script>"
+seed start_counter first "1$cut-"
+seed start_counter tenth " 1 "$'\r\n0'"$cut"$'9\r\n'
+seed start_counter full "1$cut"'32767'
 for d in fuzz/corpus/*/; do
     [ -d "$d" ] && mkdir -p "$out/corpus/$(basename "$d")" && cp "$d"* "$out/corpus/$(basename "$d")/" 2>/dev/null || true
 done

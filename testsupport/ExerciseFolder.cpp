@@ -1,9 +1,10 @@
 #include "testsupport/ExerciseFolder.h"
 
 #include "common/Descriptor.h"
+#include "common/Gbk.h"
 #include "common/TextFile.h"
+#include "core/frontend/DataFiles.h"
 #include "forms/Units.h"
-#include "scene/QuestionPanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,6 @@ ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx) : rig(dpi,
     ModData.ScaleY = 1;
     ModData.StepStart[1] = 1;
     ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
-    scene::recordedPanel().calls.clear();
 }
 
 ExerciseFolder::~ExerciseFolder() { ModData = saved_; }
@@ -68,21 +68,65 @@ void ExerciseFolder::useSampleModule() {
     ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
 }
 
-void ExerciseFolder::coverState() {
-    const ModuleInfo info = readDescriptor(dir.path());
+void ExerciseFolder::writeSmallModule() {
+    QDir(dir.path()).mkpath(QStringLiteral("bank"));
+    QDir(dir.path()).mkpath(QStringLiteral("ksdata"));
+    QDir(dir.path()).mkpath(QStringLiteral("home"));
     ModData = ModDataRecord{};
+    ModData.BankPath = path(QStringLiteral("bank/"));
+    ModData.FileExt = QStringLiteral(".rar");
+    fake.program.home = path(QStringLiteral("home"));
+    fake.program.major = 2;
+    fake.program.minor = 0;
+    fake.program.revision = 1;
+    QStringList descriptor{QStringLiteral("计算机"), QStringLiteral(" Windows XP 操作系统 "), QStringLiteral("bank"),
+                           QStringLiteral("5")};
+    for (int u = 1; u <= 21; ++u) descriptor << QStringLiteral("第%1单元 标题").arg(u);
+    writeDescriptor(dir.path(), descriptor);
+    bank(filenum::kBankVersion, QStringLiteral("2024.06.01\r\n"));
+    bank(filenum::kDataCheck, QStringLiteral("  5\r\n"));
+    bank(filenum::kPaperIndex, crlf({QStringLiteral("0203"), QStringLiteral("080512")}));
+}
+
+void ExerciseFolder::startedUp() {
+    const ModuleInfo info = readDescriptor(dir.path());
     ModData.ModuleName = info.moduleName;
     ModData.ModuleTitle = info.moduleTitle;
     ModData.BankPath = info.bankPath;
     ModData.ModuleNo = info.moduleNo;
+    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
+    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
+}
+
+void ExerciseFolder::coverState() {
+    ModData = ModDataRecord{};
+    startedUp();
     ModData.SetIndex = 0;
     ModData.DemoRunning = 0;
     ModData.FileExt = QStringLiteral(".rar");
     ModData.ExamineeName = QStringLiteral("Qomv1");
-    ModData.ScaleX = forms::screen().TwipsPerPixelX / 15;
-    ModData.ScaleY = forms::screen().TwipsPerPixelY / 15;
     ModData.PaperCount = 2;
     ModData.UnitCount = 3;
+}
+
+QString ExerciseFolder::bankFile(int number) const { return dataFilePath(ModData.BankPath, number); }
+
+void ExerciseFolder::write(const QString &path, const QString &text) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    f.write(toGbk(text));
+}
+
+QString ExerciseFolder::read(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+    return fromGbk(f.readAll());
+}
+
+QString ExerciseFolder::crlf(const QStringList &lines) {
+    QString s;
+    for (const QString &l : lines) s += l + QStringLiteral("\r\n");
+    return s;
 }
 
 QString ExerciseFolder::stepFile() const { return ModData.BankPath + QStringLiteral("288820.rar"); }
@@ -107,7 +151,5 @@ void ExerciseFolder::writeInterfacePicture(const QString &name, int widthPx, int
     QDir().mkpath(examData());
     writePicture(examData() + name + QStringLiteral(".rar"), widthPx, heightPx);
 }
-
-QStringList &ExerciseFolder::panelCalls() const { return scene::recordedPanel().calls; }
 
 } // namespace ket::test

@@ -3,7 +3,9 @@
 // the platform's services faked onto it, the window test rig, and the
 // exercise state set for step 1 of question 1 of unit 1's files (FileBase
 // 20, SetIndex 0, practice, scale 1), so a scene build has what it reads.
-// Tests that want the generated sample module copy it in (useSampleModule).
+// Tests that want the generated sample module copy it in (useSampleModule);
+// tests of the start-up and the cover write a small module of their own
+// (writeSmallModule).
 // The exercise state from before comes back when the fixture goes.
 #include "core/state/ModData.h"
 #include "testsupport/FakeServices.h"
@@ -36,10 +38,29 @@ public:
     // A copy of the sample module becomes the program folder's content; the
     // exercise state's BankPath and text table then point at its bank.
     void useSampleModule();
-    // The exercise state as the start-up and the cover leave it on the
-    // module in the program folder: its descriptor read, unit 1, the
-    // examinee Qomv1, the scale of the screen, two papers and three units.
+    // A small module written into the program folder, with a fresh exercise
+    // state pointing at it: the descriptor of module 5 "计算机" (title
+    // "Windows XP 操作系统", data folder "bank/", 21 unit titles), the data
+    // folder with the bank's version, data check and paper index, "ksdata/",
+    // the user's home "home/", and the program's version 2.0.1.
+    void writeSmallModule();
+    // The exercise state as the start-up leaves it on the module in the
+    // program folder, without running the start-up: its descriptor read and
+    // the scale of the screen.
+    void startedUp();
+    // ... and as the cover leaves it: a fresh state started up, unit 1, the
+    // examinee Qomv1, two papers and three units.
     void coverState();
+
+    QString path(const QString &name) const { return programDir() + QLatin1Char('/') + name; }
+    // A numbered file of the data folder, and one written with exactly `text`.
+    QString bankFile(int number) const;
+    void bank(int number, const QString &text) const { write(bankFile(number), text); }
+    // Text files as GBK bytes, exactly as given (read: "<missing>" when
+    // there is no file), and lines each ended by CR LF.
+    static void write(const QString &path, const QString &text);
+    static QString read(const QString &path);
+    static QString crlf(const QStringList &lines);
 
     // Unit 1's step file (FileBase 20 + SetIndex 0) and the text table.
     QString stepFile() const;
@@ -50,8 +71,6 @@ public:
     void writeBankPicture(const QString &id, int widthPx, int heightPx) const;
     QString examData() const;
     void writeInterfacePicture(const QString &name, int widthPx = 40, int heightPx = 20) const;
-    // What the scene build asked of the question panel.
-    QStringList &panelCalls() const;
 
     forms::TestRig rig;
     platform::FakeServices fake;

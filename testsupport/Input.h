@@ -32,12 +32,16 @@ public:
     virtual void pointerTo(QWidget &w, QPoint at) = 0;
     virtual void buttonDown(Qt::MouseButton b) = 0;
     virtual void buttonUp(Qt::MouseButton b) = 0;
-    // A key down or up.  `key` is a Qt key code (modifier keys included:
-    // Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt); `keypad` is true for the
-    // keypad's keys; `text` is what the key types, if anything.
+    // A key down or up.  `key` is a Qt key code of the key as it is marked
+    // (modifier keys included: Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt;
+    // Qt::Key_1, not Qt::Key_Exclam); `keypad` is true for the keypad's keys;
+    // `text` is what the key types alone, if anything ("1", "a").  The held
+    // modifiers and the keyboard's layout make of it what the window gets.
     virtual void keyDown(int key, bool keypad, const QString &text) = 0;
     virtual void keyUp(int key, bool keypad, const QString &text) = 0;
     // Returns once everything sent so far has been delivered and handled.
+    // The actions settle before and after: presses on either side of a
+    // settle are two clicks, not one double click.
     virtual void settle() = 0;
 };
 
@@ -50,6 +54,7 @@ namespace input {
 // Each action holds its modifiers as a person does: the modifier keys go
 // down first and up last.
 void moveTo(QWidget &w, std::optional<QPoint> at = {});
+// A press holds `mods` until the release given the same.
 void press(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::LeftButton,
            Qt::KeyboardModifiers mods = Qt::NoModifier);
 void release(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::LeftButton,
@@ -62,7 +67,8 @@ void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardMo
           int moves = 8);
 // A key to whatever window is active, with its modifiers held around it.
 void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
-// Text typed key by key.
+// Text typed key by key on a US keyboard, Shift held for capitals and the
+// shifted symbols; other characters are keys of their own.
 void type(const QString &text);
 
 } // namespace input

@@ -4,9 +4,10 @@
 #include "core/desktop/PictureDrag.h"
 #include "core/desktop/Shortcuts.h"
 #include "desktop/FrmMain.h"
+#include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
-#include "testsupport/TestRig.h"
+#include "testsupport/Input.h"
 #include "forms/Units.h"
 #include "core/layout/HotSpots.h"
 #include "core/scene/ActionCode.h"
@@ -18,13 +19,12 @@
 #include "core/scene/TextTable.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace ket::testsupport {
@@ -98,88 +98,36 @@ int slotNumber(const QString &slot, int from) { return static_cast<int>(ket::val
 ScriptedExaminee::ScriptedExaminee(FrmMain &desk, Wait wait) : desk_(desk), wait_(std::move(wait)) {}
 
 namespace {
-// The window a widget lies in: the desktop for its own controls, else the
-// widget's own top-level window (the question panel, a dialog).
-QWidget *windowOf(QWidget *desk, QWidget *w) { return w == desk || desk->isAncestorOf(w) ? desk : w->window(); }
-} // namespace
-
-QPoint ScriptedExaminee::windowPoint(const forms::Control &c, std::optional<QPointF> at) const {
-    QWidget *w = c.widget();
-    const QPoint local = at ? QPoint(forms::pixelsX(at->x()), forms::pixelsY(at->y())) : w->rect().center();
-    return w->mapTo(windowOf(desk_.widget(), w), local);
-}
-
-void ScriptedExaminee::send(QWidget *target, int type, QPoint windowPx, Qt::MouseButton button,
-                            Qt::MouseButtons held, Qt::KeyboardModifiers mods) {
-    QWidget *top = windowOf(desk_.widget(), target);
-    const QPoint global = top->mapToGlobal(windowPx);
-    QCursor::setPos(global);
-    QMouseEvent e(static_cast<QEvent::Type>(type), QPointF(target->mapFrom(top, windowPx)), QPointF(global), button,
-                  held, mods);
-    QCoreApplication::sendEvent(target, &e);
-}
-
-namespace {
-QWidget *widgetAt(QWidget *top, QPoint windowPx) {
-    QWidget *w = top->childAt(windowPx);
-    return w ? w : top;
+// A point of a control in its own pixels: `at` in twips, its middle by default.
+QPoint pointOf(const forms::Control &c, std::optional<QPointF> at) {
+    return at ? QPoint(forms::pixelsX(at->x()), forms::pixelsY(at->y())) : c.widget()->rect().center();
 }
 } // namespace
 
 void ScriptedExaminee::hover(const forms::Control &c, std::optional<QPointF> at) {
-    const QPoint p = windowPoint(c, at);
-    send(widgetAt(windowOf(desk_.widget(), c.widget()), p), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    input::moveTo(*c.widget(), pointOf(c, at));
 }
 
 void ScriptedExaminee::click(const forms::Control &c, int button, int shift, std::optional<QPointF> at) {
-    const QPoint p = windowPoint(c, at);
-    QWidget *target = widgetAt(windowOf(desk_.widget(), c.widget()), p);
-    const Qt::KeyboardModifiers mods = modifiersOf(shift);
-    send(target, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, mods);
-    pressAndRelease(target, p, qtButton(button), mods);
+    input::click(*c.widget(), pointOf(c, at), qtButton(button), modifiersOf(shift));
 }
 
-void ScriptedExaminee::pressAndRelease(QWidget *target, QPoint windowPx, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers mods) {
-    send(target, QEvent::MouseButtonPress, windowPx, button, button, mods);
-    send(target, QEvent::MouseButtonRelease, windowPx, button, Qt::NoButton, mods);
-}
-
-void ScriptedExaminee::doubleClick(const forms::Control &c) {
-    const QPoint p = windowPoint(c, {});
-    QWidget *target = widgetAt(windowOf(desk_.widget(), c.widget()), p);
-    send(target, QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    pressAndRelease(target, p, Qt::LeftButton, Qt::NoModifier);
-    send(target, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    send(target, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-}
+void ScriptedExaminee::doubleClick(const forms::Control &c) { input::doubleClick(*c.widget()); }
 
 void ScriptedExaminee::drag(const forms::Control &from, const forms::Control &to, int shift) {
-    constexpr int kMoves = 8;
-    const QPoint start = windowPoint(from, {});
-    const QPoint end = windowPoint(to, {});
-    QWidget *pressed = widgetAt(desk_.widget(), start);
-    const Qt::KeyboardModifiers mods = modifiersOf(shift);
-    send(pressed, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, mods);
-    for (int i = 1; i <= kMoves; ++i)
-        send(pressed, QEvent::MouseMove, start + (end - start) * i / kMoves, Qt::NoButton, Qt::LeftButton, mods);
-    send(pressed, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, mods);
+    input::drag(*from.widget(), pointOf(from, {}), *to.widget(), pointOf(to, {}), modifiersOf(shift));
 }
 
 void ScriptedExaminee::key(int keyCode, int shift) {
     const QtKey k = qtKeyOf(keyCode);
-    // The desktop's own focus, whichever window is active: the panel's
-    // buttons take the application's focus when clicked.
-    QWidget *focus = desk_.widget()->window()->focusWidget();
-    if (!focus) focus = desk_.widget();
-    forms::pressKey(focus, k.key, modifiersOf(shift) | k.keypad);
+    input::key(k.key, modifiersOf(shift) | k.keypad);
 }
 
 void ScriptedExaminee::type(forms::TextBox &box, const QString &text) {
     click(box);
-    forms::pressKey(box.widget(), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) forms::pressKey(box.widget(), Qt::Key_Backspace);
-    else forms::typeText(box.widget(), text);
+    input::key(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) input::key(Qt::Key_Backspace);
+    else input::type(text);
 }
 
 // A point of a panel that no spot or other control covers.
@@ -189,9 +137,8 @@ void ScriptedExaminee::clickBareBackground(const forms::Control &panel, int butt
     constexpr int kStep = 6;
     for (int y = kStep; y < w->height(); y += kStep) {
         for (int x = kStep; x < w->width(); x += kStep) {
-            const QPoint p = w->mapTo(top, QPoint(x, y));
-            if (top->childAt(p) != w) continue;
-            pressAndRelease(w, p, qtButton(button), Qt::NoModifier);
+            if (top->childAt(w->mapTo(top, QPoint(x, y))) != w) continue;
+            input::click(*w, QPoint(x, y), qtButton(button));
             return;
         }
     }
@@ -245,6 +192,18 @@ bool ScriptedExaminee::followPath(const QString &slot) {
     return true;
 }
 
+namespace {
+// Runs `act` on the popup menu other than `opener` once it shows, from the
+// menu's own event loop; the wait ends with `context`.
+void onPopupShown(QObject &context, QMenu *opener, const std::function<void(QMenu &)> &act, int tries = 100) {
+    QTimer::singleShot(0, &context, [&context, opener, act, tries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu && menu != opener) act(*menu);
+        else if (tries > 0) onPopupShown(context, opener, act, tries - 1);
+    });
+}
+} // namespace
+
 bool ScriptedExaminee::chooseContextMenuEntry(int code) {
     const ket::scene::PopupCode c = ket::scene::decodePopupCode(code);
     if (c.row < 1 || c.row > 9 || c.item < 0 || c.item > 10) return false;
@@ -268,39 +227,37 @@ bool ScriptedExaminee::chooseContextMenuEntry(int code) {
             if (items[i] == item) return visible[static_cast<qsizetype>(i)];
         return nullptr;
     };
-    const auto press = [](QWidget *w, int key) { forms::pressKey(w, key); };
+    // The arrow keys walk down the shown menu to the action, or Esc closes
+    // the menu when it does not hold it.
+    const auto walkTo = [](QMenu *shown, QAction *a) {
+        for (qsizetype i = 0; a && shown->activeAction() != a && i < shown->actions().size(); ++i)
+            input::key(Qt::Key_Down);
+        if (a && shown->activeAction() == a) return true;
+        input::key(Qt::Key_Escape);
+        return false;
+    };
     bool chosen = false;
-    std::function<void()> chooseInSubmenu = [&] {
-        auto *sub = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QAction *a = sub ? actionFor(sub, *inMenu, entry) : nullptr;
-        if (!a) {
-            if (sub) press(sub, Qt::Key_Escape);
-            if (auto *still = qobject_cast<QMenu *>(QApplication::activePopupWidget())) press(still, Qt::Key_Escape);
+    QObject waiting;  // ends the wait for a menu that never shows
+    const auto chooseInSubmenu = [&](QMenu &sub) {
+        if (!walkTo(&sub, actionFor(&sub, *inMenu, entry))) {
+            if (QApplication::activePopupWidget()) input::key(Qt::Key_Escape);
             return;
         }
-        sub->setActiveAction(a);
-        press(sub, Qt::Key_Return);
+        input::key(Qt::Key_Return);
         chosen = true;
     };
-    const auto choose = [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) return;
-        QAction *a = actionFor(menu, desk_.wm100, inMenu);
-        if (!a) {
-            press(menu, Qt::Key_Escape);
-            return;
-        }
-        menu->setActiveAction(a);
+    const auto choose = [&](QMenu &menu) {
+        if (!walkTo(&menu, actionFor(&menu, desk_.wm100, inMenu))) return;
         if (!entry) {
-            press(menu, Qt::Key_Return);
+            input::key(Qt::Key_Return);
             chosen = true;
             return;
         }
-        press(menu, Qt::Key_Right);
-        QTimer::singleShot(0, chooseInSubmenu);
+        input::key(Qt::Key_Right);
+        onPopupShown(waiting, &menu, chooseInSubmenu);
     };
     forms::DialogService *scripted = forms::setDialogs(nullptr);
-    QTimer::singleShot(0, choose);
+    onPopupShown(waiting, nullptr, choose);
     click(desk_.Label1, forms::vbRightButton);
     forms::setDialogs(scripted);
     last_ = QStringLiteral("context menu %1").arg(code);
@@ -318,12 +275,8 @@ bool ScriptedExaminee::selectHint() {
             if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) >= pos) return x;
         return edit->width() - 1;
     };
-    QWidget *top = desk_.widget();
-    const QPoint start = edit->mapTo(top, QPoint(xOf(from), edit->height() / 2));
-    const QPoint end = edit->mapTo(top, QPoint(xOf(from + hint.size()), edit->height() / 2));
-    send(edit, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    send(edit, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    send(edit, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    input::drag(*edit, QPoint(xOf(from), edit->height() / 2), *edit, QPoint(xOf(from + hint.size()), edit->height() / 2),
+                Qt::NoModifier, 1);
     last_ = QStringLiteral("select %1").arg(hint);
     return true;
 }
@@ -346,15 +299,13 @@ bool ScriptedExaminee::pickListEntry() {
     QListWidgetItem *item = list->item(index);
     if (!item) return false;
     last_ = QStringLiteral("list entry %1").arg(index);
+    // Below what the list shows: its scroll bar's lower arrow brings it up.
+    QScrollBar *bar = list->verticalScrollBar();
+    for (int i = 0; i < list->count() && !list->viewport()->rect().contains(list->visualItemRect(item).center()); ++i)
+        input::click(*bar, QPoint(bar->width() / 2, bar->height() - 2));
     const QRect r = list->visualItemRect(item);
-    if (list->viewport()->rect().contains(r.center())) {
-        const QPoint p = list->viewport()->mapTo(desk_.widget(), r.center());
-        pressAndRelease(list->viewport(), p, Qt::LeftButton, Qt::NoModifier);
-        return true;
-    }
-    // Below what the list shows: the arrow keys walk down to it.
-    list->setFocus();
-    for (int i = list->currentRow(); i < index; ++i) forms::pressKey(list, Qt::Key_Down);
+    if (!list->viewport()->rect().contains(r.center())) return false;
+    input::click(*list->viewport(), r.center());
     return true;
 }
 
@@ -364,22 +315,26 @@ bool ScriptedExaminee::dragPicture(int code) {
     constexpr int kMoves = 16;
     constexpr int kBeyond = 12; // pixels past the drop line
     QWidget *picture = desk_.Image5.widget();
-    const QPoint start = windowPoint(desk_.Image5, {});
+    QWidget *top = desk_.widget();
+    const QPoint start = picture->mapTo(top, picture->rect().center());
     const QPoint line(forms::pixelsX(desk_.DropX * ModData.ScaleX), forms::pixelsY(desk_.DropY * ModData.ScaleY));
     // The picture's edge follows the pointer at half speed and settles on it.
     QPoint aim = start;
     if (rule->xSense != 0) aim.setX(line.x() + rule->xSense * kBeyond);
     if (rule->ySense != 0) aim.setY(line.y() + rule->ySense * kBeyond);
-    send(picture, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    for (int i = 0; i < kMoves; ++i) send(picture, QEvent::MouseMove, aim, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    send(picture, QEvent::MouseButtonRelease, aim, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    input::press(*picture);
+    // The pointer trembles a pixel on the spot, as a hand does: the window
+    // system sends no move when the pointer stays still.
+    const QPoint tremble(rule->xSense, rule->ySense);
+    for (int i = 0; i < kMoves; ++i) input::moveTo(*top, i % 2 ? aim + tremble : aim);
+    input::release(*top, aim);
     last_ = QStringLiteral("picture drag %1").arg(code);
     return true;
 }
 
 bool ScriptedExaminee::targetCovered() const {
-    const QPoint centre = windowPoint(desk_.Label1, {});
-    return desk_.widget()->childAt(centre) != desk_.Label1.widget();
+    QWidget *target = desk_.Label1.widget();
+    return desk_.widget()->childAt(target->mapTo(desk_.widget(), target->rect().center())) != target;
 }
 
 bool ScriptedExaminee::answerStep() {

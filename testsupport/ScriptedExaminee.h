@@ -1,9 +1,9 @@
 #pragma once
 // An examinee for tests: it reads the practice desktop's current step record
-// as it stands and answers it with real input - mouse presses, moves and
-// releases sent to the widget under the pointer, keys sent to the widget
-// with the focus, typing, menu choices in the real popup menu - never by
-// calling a handler.
+// as it stands and answers it with real input through the window system
+// (testsupport/Input.h) - clicks, moves and drags on the window under the
+// pointer, keys to the active window, typing, menu choices in the real popup
+// menu - never by calling a handler.
 //
 //   ScriptedExaminee examinee(*FrmMain_, [&](int ms) { rig.clock.advance(ms); });
 //   ASSERT_TRUE(examinee.answerQuestion());      // QuestionStatus(QuestionNo) is 9
@@ -49,10 +49,11 @@ public:
     void doubleClick(const forms::Control &c);
     void hover(const forms::Control &c, std::optional<QPointF> at = {});
     // Press on `from`, moves towards `to`'s middle, release there; the
-    // pressed control gets the moves and the release, as the toolkit's
-    // capture has it.
+    // window system's capture gives the moves and the release to the
+    // pressed control.
     void drag(const forms::Control &from, const forms::Control &to, int shift = 0);
-    // A key press and release (virtual-key code) at the widget with the focus.
+    // A key press and release (virtual-key code) to the active window, as the
+    // X server sends keys to the focused window.
     void key(int keyCode, int shift = 0);
     void type(forms::TextBox &box, const QString &text);
 
@@ -68,10 +69,6 @@ private:
     bool selectHint();
     void clickBareBackground(const forms::Control &panel, int button);
 
-    QPoint windowPoint(const forms::Control &c, std::optional<QPointF> at) const;
-    void pressAndRelease(QWidget *target, QPoint windowPx, Qt::MouseButton button, Qt::KeyboardModifiers mods);
-    void send(QWidget *target, int type, QPoint windowPx, Qt::MouseButton button, Qt::MouseButtons held,
-              Qt::KeyboardModifiers mods);
 
     FrmMain &desk_;
     Wait wait_;

@@ -5,7 +5,6 @@
 #include "forms/Units.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 namespace forms {
 
@@ -37,17 +36,6 @@ TestRig::~TestRig() {
     setFatalHandler(oldFatal_);
     setEndHandler(oldEnd_);
     pinScreen(std::nullopt);
-}
-
-void pressKey(QWidget *w, int key, Qt::KeyboardModifiers mods, const QString &text) {
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(w, &up);
-}
-
-void typeText(QWidget *w, const QString &s) {
-    for (QChar c : s) pressKey(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 } // namespace forms

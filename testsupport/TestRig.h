@@ -6,17 +6,15 @@
 //   rig.dialogs.answer(forms::vbYes);
 //   rig.clock.advance(100);
 //   EXPECT_TRUE(rig.fatalErrors.empty());
+// Input goes through the window system: testsupport/Input.h.
 // On destruction every window is discarded and the real services return.
 #include "forms/Guard.h"
+#include "testsupport/Input.h"
 #include "testsupport/ScriptedDialogs.h"
 #include "testsupport/ScriptedDrag.h"
 #include "testsupport/VirtualClock.h"
 
-#include <QString>
-#include <Qt>
 #include <vector>
-
-class QWidget;
 
 namespace forms {
 
@@ -43,9 +41,5 @@ private:
     FatalHandler oldFatal_;
     EndHandler oldEnd_;
 };
-
-// Keys as the examinee types them: a press and a release sent to the widget.
-void pressKey(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {});
-void typeText(QWidget *w, const QString &s);
 
 } // namespace forms

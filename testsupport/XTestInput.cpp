@@ -1,7 +1,296 @@
 #include "testsupport/XTestInput.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSet>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// Xlib's macros (None, Bool, KeyPress, ...) clash with Qt's names: its
+// headers come last, and this file builds on its own, outside the unity
+// batches.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+
 namespace ket::testsupport {
 
-std::unique_ptr<InputDevice> makeXTestDevice() { return nullptr; }
+namespace {
+
+// Keys that type nothing, by Qt key code; the keypad's own are apart.
+KeySym keysymOfKey(int key) {
+    static const QHash<int, KeySym> table{
+        {Qt::Key_Shift, XK_Shift_L},      {Qt::Key_Control, XK_Control_L},  {Qt::Key_Alt, XK_Alt_L},
+        {Qt::Key_Meta, XK_Super_L},       {Qt::Key_Tab, XK_Tab},            {Qt::Key_Backtab, XK_Tab},
+        {Qt::Key_Return, XK_Return},      {Qt::Key_Enter, XK_Return},       {Qt::Key_Escape, XK_Escape},
+        {Qt::Key_Backspace, XK_BackSpace}, {Qt::Key_Delete, XK_Delete},     {Qt::Key_Insert, XK_Insert},
+        {Qt::Key_Home, XK_Home},          {Qt::Key_End, XK_End},            {Qt::Key_PageUp, XK_Prior},
+        {Qt::Key_PageDown, XK_Next},      {Qt::Key_Left, XK_Left},          {Qt::Key_Right, XK_Right},
+        {Qt::Key_Up, XK_Up},              {Qt::Key_Down, XK_Down},          {Qt::Key_Space, XK_space},
+        {Qt::Key_CapsLock, XK_Caps_Lock}, {Qt::Key_NumLock, XK_Num_Lock},   {Qt::Key_Pause, XK_Pause},
+        {Qt::Key_Print, XK_Print},        {Qt::Key_Menu, XK_Menu},
+    };
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return XK_F1 + (key - Qt::Key_F1);
+    if (const auto it = table.find(key); it != table.end()) return *it;
+    // Letters and the other printable keys of a US keyboard: the Latin-1
+    // key codes of Qt are the keysyms of their unshifted characters.
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return XK_a + (key - Qt::Key_A);
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return static_cast<KeySym>(key);
+    return NoSymbol;
+}
+
+KeySym keypadKeysym(int key) {
+    static const QHash<int, KeySym> table{
+        {Qt::Key_Asterisk, XK_KP_Multiply}, {Qt::Key_Plus, XK_KP_Add},     {Qt::Key_Minus, XK_KP_Subtract},
+        {Qt::Key_Slash, XK_KP_Divide},      {Qt::Key_Period, XK_KP_Decimal}, {Qt::Key_Enter, XK_KP_Enter},
+        {Qt::Key_Return, XK_KP_Enter},      {Qt::Key_Delete, XK_KP_Delete},
+    };
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return XK_KP_0 + (key - Qt::Key_0);
+    if (const auto it = table.find(key); it != table.end()) return *it;
+    return NoSymbol;
+}
+
+// The keysym of a typed character: Latin-1 ones are their own, the rest
+// Unicode keysyms.
+KeySym keysymOfText(const QString &text) {
+    const QList<uint> ucs = text.toUcs4();
+    if (ucs.size() != 1) return NoSymbol;
+    const uint c = ucs.front();
+    if (c == '\r' || c == '\n') return XK_Return;
+    if (c == '\t') return XK_Tab;
+    if ((c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff)) return c;
+    return 0x1000000 | c;
+}
+
+// Sees what reaches Qt's own connection: the buttons and keys (core or
+// XInput 2 events) and the marker that settle() sends behind the input.
+class ArrivalFilter : public QAbstractNativeEventFilter {
+public:
+    ArrivalFilter(xcb_atom_t marker, int xinputOpcode) : marker_(marker), xinputOpcode_(xinputOpcode) {}
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto *ev = static_cast<const xcb_generic_event_t *>(message);
+        switch (ev->response_type & 0x7f) {
+        case XCB_BUTTON_PRESS:
+        case XCB_BUTTON_RELEASE: ++buttons; break;
+        case XCB_KEY_PRESS:
+        case XCB_KEY_RELEASE: ++keys; break;
+        case XCB_GE_GENERIC: {
+            const auto *ge = static_cast<const xcb_ge_generic_event_t *>(message);
+            if (ge->extension != xinputOpcode_) break;
+            if (ge->event_type == kXIButtonPress || ge->event_type == kXIButtonRelease) ++buttons;
+            if (ge->event_type == kXIKeyPress || ge->event_type == kXIKeyRelease) ++keys;
+            break;
+        }
+        case XCB_CLIENT_MESSAGE: {
+            const auto *cm = static_cast<const xcb_client_message_event_t *>(message);
+            if (cm->type != marker_) break;
+            seen = cm->data.data32[0];
+            return true;
+        }
+        default: break;
+        }
+        return false;
+    }
+    quint32 seen = 0;
+    qint64 buttons = 0, keys = 0;
+
+private:
+    // The event types of XInput 2.
+    static constexpr int kXIKeyPress = 2, kXIKeyRelease = 3, kXIButtonPress = 4, kXIButtonRelease = 5;
+    xcb_atom_t marker_;
+    int xinputOpcode_;
+};
+
+class XTestDevice : public InputDevice {
+public:
+    explicit XTestDevice(Display *dpy) : dpy_(dpy) {
+        markerAtom_ = XInternAtom(dpy_, "_KET_INPUT_SETTLED", False);
+        marker_.create();
+        int opcode = -1, firstEvent = 0, firstError = 0;
+        if (!XQueryExtension(dpy_, "XInputExtension", &opcode, &firstEvent, &firstError)) opcode = -1;
+        filter_ = std::make_unique<ArrivalFilter>(static_cast<xcb_atom_t>(markerAtom_), opcode);
+        QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+        XDisplayKeycodes(dpy_, &minKeycode_, &maxKeycode_);
+    }
+    ~XTestDevice() override {
+        // Keys and buttons a failed test left down would stay down for the
+        // next one on this display.
+        for (KeyCode kc : held_) XTestFakeKeyEvent(dpy_, kc, False, CurrentTime);
+        XSync(dpy_, False);
+        QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+        XCloseDisplay(dpy_);
+    }
+
+    void pointerTo(QWidget &w, QPoint at) override {
+        const QPointF global = QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF();
+        XTestFakeMotionEvent(dpy_, -1, qRound(global.x()), qRound(global.y()), CurrentTime);
+        XFlush(dpy_);
+    }
+    void buttonDown(Qt::MouseButton b) override { button(b, true); }
+    void buttonUp(Qt::MouseButton b) override { button(b, false); }
+    void keyDown(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, true); }
+    void keyUp(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, false); }
+
+    void settle() override {
+        // The server has taken the input in once a round trip returns; a
+        // message sent behind it then arrives at Qt after the input did.
+        XSync(dpy_, False);
+        XSync(dpy_, False);
+        const quint32 serial = ++serial_;
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = static_cast<Window>(marker_.winId());
+        ev.xclient.message_type = markerAtom_;
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = static_cast<long>(serial);
+        XSendEvent(dpy_, ev.xclient.window, False, NoEventMask, &ev);
+        XFlush(dpy_);
+        waitUntil([&] { return filter_->seen == serial; }, 5000);
+        if (filter_->seen != serial) throw std::runtime_error("X input did not arrive within 5 s");
+        // But a window manager that takes a click to activate the window
+        // (a grab) hands the button on in its own time: wait for every
+        // button and key sent.  One that went to another client's window
+        // (a title bar) never comes.
+        waitUntil([&] { return filter_->buttons >= buttonsSent_ && filter_->keys >= keysSent_; }, 1000);
+        filter_->buttons = buttonsSent_ = 0;
+        filter_->keys = keysSent_ = 0;
+        // What the platform plugin queued on the way is delivered now.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    static void waitUntil(const std::function<bool()> &done, int ms) {
+        const QDeadlineTimer deadline(ms);
+        while (!done() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (!done()) QThread::msleep(1);
+        }
+    }
+
+    void button(Qt::MouseButton b, bool down) {
+        ++buttonsSent_;
+        const unsigned n = b == Qt::RightButton ? 3 : b == Qt::MiddleButton ? 2 : 1;
+        XTestFakeButtonEvent(dpy_, n, down ? True : False, CurrentTime);
+        XFlush(dpy_);
+        // A window manager that takes a press to activate the window hands
+        // it on to us a moment later; were we to handle the activation
+        // first (settling between down and up), the press would be lost.
+        // A person's press lasts longer than this.
+        if (down) QThread::msleep(20);
+    }
+
+    void keyEvent(int key, bool keypad, const QString &text, bool down) {
+        KeySym sym = keypad ? keypadKeysym(key) : NoSymbol;
+        if (sym == NoSymbol && !keypad) {
+            // A printable key types its text (a capital is the letter's key
+            // at the shifted level); other keys, and any key with Ctrl or
+            // Alt held, go by their name.
+            const KeySym named = keysymOfKey(key);
+            const bool printable = !text.isEmpty() && text.at(0).isPrint() && !ctrlOrAltHeld();
+            sym = printable ? keysymOfText(text) : named;
+            if (sym == NoSymbol) sym = named;
+        }
+        if (sym == NoSymbol) throw std::invalid_argument("no X keysym for Qt key " + std::to_string(key));
+        if (keypad) lockNumLock();
+        bool shifted = false;
+        const KeyCode kc = keycodeOf(sym, keypad, shifted);
+        // A character on the shifted level gets a Shift of its own unless
+        // the caller holds one already.
+        const bool ownShift = shifted && !shiftHeld_;
+        const KeyCode shiftKc = XKeysymToKeycode(dpy_, XK_Shift_L);
+        if (down && ownShift) XTestFakeKeyEvent(dpy_, shiftKc, True, CurrentTime);
+        XTestFakeKeyEvent(dpy_, kc, down ? True : False, CurrentTime);
+        keysSent_ += ownShift ? 2 : 1;
+        if (!down && ownShift) XTestFakeKeyEvent(dpy_, shiftKc, False, CurrentTime);
+        if (sym == XK_Shift_L) shiftHeld_ = down;
+        if (down) held_.insert(kc);
+        else held_.remove(kc);
+        XFlush(dpy_);
+    }
+
+    bool ctrlOrAltHeld() const {
+        return held_.contains(XKeysymToKeycode(dpy_, XK_Control_L)) || held_.contains(XKeysymToKeycode(dpy_, XK_Alt_L));
+    }
+
+    // The keypad's digits are its keys' NumLock level.
+    void lockNumLock() {
+        const unsigned mask = XkbKeysymToModifiers(dpy_, XK_Num_Lock);
+        XkbStateRec state{};
+        XkbGetState(dpy_, XkbUseCoreKbd, &state);
+        if (mask && !(state.locked_mods & mask)) XkbLockModifiers(dpy_, XkbUseCoreKbd, mask, mask);
+    }
+
+    KeyCode keycodeOf(KeySym sym, bool keypad, bool &shifted) {
+        if (const KeyCode kc = XKeysymToKeycode(dpy_, sym)) {
+            shifted = !keypad && XkbKeycodeToKeysym(dpy_, kc, 0, 0) != sym && XkbKeycodeToKeysym(dpy_, kc, 0, 1) == sym;
+            return kc;
+        }
+        // Not on the keyboard (a Chinese character): lent a key no keysym
+        // uses, as xdotool does, taking turns among the free ones.
+        shifted = false;
+        return borrowKeycode(sym);
+    }
+
+    KeyCode borrowKeycode(KeySym sym) {
+        if (free_.isEmpty()) findFreeKeycodes();
+        if (free_.isEmpty()) throw std::runtime_error("no free X key code to type a character on");
+        const KeyCode kc = free_.at(nextFree_++ % free_.size());
+        KeySym syms[2] = {sym, sym};
+        XChangeKeyboardMapping(dpy_, kc, 2, syms, 1);
+        XSync(dpy_, False);
+        return kc;
+    }
+
+    void findFreeKeycodes() {
+        int perCode = 0;
+        const int count = maxKeycode_ - minKeycode_ + 1;
+        KeySym *map = XGetKeyboardMapping(dpy_, static_cast<KeyCode>(minKeycode_), count, &perCode);
+        for (int i = 0; i < count; ++i) {
+            bool empty = true;
+            for (int j = 0; j < perCode; ++j) empty = empty && map[i * perCode + j] == NoSymbol;
+            if (empty) free_.append(static_cast<KeyCode>(minKeycode_ + i));
+        }
+        XFree(map);
+    }
+
+    Display *dpy_;
+    Atom markerAtom_ = 0;
+    QWindow marker_;
+    std::unique_ptr<ArrivalFilter> filter_;
+    qint64 buttonsSent_ = 0, keysSent_ = 0;
+    quint32 serial_ = 0;
+    int minKeycode_ = 8, maxKeycode_ = 255;
+    QList<KeyCode> free_;
+    int nextFree_ = 0;
+    QSet<KeyCode> held_;
+    bool shiftHeld_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<InputDevice> makeXTestDevice() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return nullptr;
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(dpy, &event, &error, &major, &minor)) {
+        XCloseDisplay(dpy);
+        return nullptr;
+    }
+    return std::make_unique<XTestDevice>(dpy);
+}
 
 } // namespace ket::testsupport

@@ -60,8 +60,12 @@ SpotClick spotClick(int n, QStringView zhuCode, const scene::StepRecord &rec) {
     if (n <= 25) {
         c.highlight = Highlight::ImgTool;
         c.highlightPicture = scene::pressedPicture(id);
-        c.layOutRows = true;
         if (n == kToolbarMenuSpot) opensMenu(PopupPlace::BelowSpot);
+        // Only the views button shows its menu, but every toolbar button's
+        // rows are laid out over Pic1J: it goes below the button all the
+        // same, or the rows and the pointer follow wherever it was left.
+        c.place = PopupPlace::BelowSpot;
+        c.layOutRows = true;
         return c;
     }
     if (n >= 61 && n <= 69) opensMenu(PopupPlace::SpotCentre);

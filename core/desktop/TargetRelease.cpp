@@ -1,13 +1,13 @@
 #include "core/desktop/TargetRelease.h"
 
+#include "common/InputCodes.h"
+
 #include <array>
 
 namespace ket::desktop {
 
 namespace {
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
-constexpr int kNoShift = 0;
+using namespace ket::keys;
 constexpr int kDoubleClick = 2;
 
 bool inRange(int n, int from, int to) { return n >= from && n <= to; }
@@ -27,9 +27,9 @@ bool anyCode(int) { return true; }
 bool buttonAndShiftOfCode(const Release &r) {
     return r.button == r.actionNo % 100 && r.shift == r.actionNo % 1000 / 100;
 }
-bool rightButton(const Release &r) { return r.button == kRight; }
-bool plainLeft(const Release &r) { return r.button == kLeft && r.shift == kNoShift; }
-bool leftButton(const Release &r) { return r.button == kLeft; }
+bool rightButton(const Release &r) { return r.button == vbRightButton; }
+bool plainLeft(const Release &r) { return r.button == vbLeftButton && r.shift == kNoShift; }
+bool leftButton(const Release &r) { return r.button == vbLeftButton; }
 // A double click's own releases must not jump: its double-click takes the branch.
 bool jumpsSomewhere(const Release &r) { return r.targetBranch != u"0" && r.actionNo != kDoubleClick; }
 
@@ -59,7 +59,7 @@ ReleaseEffect targetReleaseEffect(const Release &r) {
 
 bool menuSlotOpensPopup(int actionNo, int button) {
     const int set = actionNo / 1000;
-    return set >= 3 && set <= 6 && button == kRight;
+    return set >= 3 && set <= 6 && button == vbRightButton;
 }
 
 int menuDigit(int code) { return code / 100 % 10; }

@@ -10,8 +10,11 @@
 #include "core/frontend/StartState.h"
 #include "core/state/ModData.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace ket {
 namespace {
@@ -133,7 +136,7 @@ void ExerciseCopy::copy(const QString &codes, int count) {
     if (failure) std::rethrow_exception(failure);
 }
 
-void ExerciseCopy::write(int slot) const {
+void ExerciseCopy::writeSlot(int slot) const {
     writeFileBytes(stepFileOfSlot(slot), steps_);
     writeFileBytes(questionListOfSlot(slot), questions_);
 }
@@ -143,13 +146,13 @@ void ExerciseCopy::copyAndWrite(const QString &codes, int count, int slot) {
         copy(codes, count);
     } catch (...) {
         try {
-            write(slot);
+            writeSlot(slot);
         } catch (...) {
             // the first failure is the one to report
         }
         throw;
     }
-    write(slot);
+    writeSlot(slot);
 }
 
 void buildPaper(const Clock &clock) {
@@ -175,17 +178,53 @@ const ReviewRules &reviewRules(ReviewSource source) {
 
 namespace {
 
+// A file's content before a build replaced it, put back when the build
+// fails after all; a file that was not there goes again.
+class FileBackup {
+public:
+    explicit FileBackup(const QString &path) : path_(path) {
+        if (fileExists(path)) bytes_ = readFileBytes(path);
+    }
+    void restore() const noexcept {
+        try {
+            if (bytes_) writeFileBytes(path_, *bytes_);
+            else QFile::remove(path_);
+        } catch (...) {
+            // the build's own failure is the one to report
+        }
+    }
+
+private:
+    QString path_;
+    std::optional<QByteArray> bytes_;
+};
+
 // Returns whether a review was built and its state set; a list without a
-// whole code builds nothing and changes nothing.
+// whole code builds nothing and changes nothing.  A build that fails leaves
+// the exercise state and the review slot's files as they were: the score
+// sheet stays open on the paper, and its review of the whole paper must
+// not run on a half-built slot.
 bool buildReviewFiles(const ReviewRules &rules, const QString &programDir) {
     const QString codes = readTextLine(wrongQuestionFile(programDir, ModData.SetIndex), 1);
     const int count = std::min<int>(codes.size() / 4, kMaxCodes);
     if (count == 0) return false;
-    ModData.QuestionCount = static_cast<std::int16_t>(count);
-    ModData.SetIndex = filenum::kReviewSlot;
     ExerciseCopy copy;
-    copy.copyAndWrite(codes, count, filenum::kReviewSlot);
-    reviewStartState(rules.clearsAllStatuses);
+    copy.copy(codes, count);
+
+    const FileBackup steps(stepFileOfSlot(filenum::kReviewSlot));
+    const FileBackup questions(questionListOfSlot(filenum::kReviewSlot));
+    const ModDataRecord before = ModData;
+    try {
+        copy.writeSlot(filenum::kReviewSlot);
+        ModData.QuestionCount = static_cast<std::int16_t>(count);
+        ModData.SetIndex = filenum::kReviewSlot;
+        reviewStartState(rules.clearsAllStatuses);
+    } catch (...) {
+        ModData = before;
+        steps.restore();
+        questions.restore();
+        throw;
+    }
     return true;
 }
 

@@ -50,6 +50,8 @@ public:
     // copy, then write slot `slot` (step file, then question list), also
     // when the copy fails half-way.
     void copyAndWrite(const QString &codes, int count, int slot);
+    // Writes what was copied into slot `slot` (step file, then question list).
+    void writeSlot(int slot) const;
 
     const QByteArray &steps() const { return steps_; }
     const QByteArray &questions() const { return questions_; }
@@ -58,7 +60,6 @@ private:
     struct Question;
     Question copyQuestion(QStringView codeText);
     const LineIndex &questionList(int unit);
-    void write(int slot) const;
 
     std::map<int, std::unique_ptr<LineIndex>> lists_;
     QByteArray steps_;
@@ -90,7 +91,8 @@ extern const QString kNoWrongQuestionsMessage;
 // Review builder (InitShiTI of the score sheet or the cover): the whole
 // four-character codes of the first line of paper SetIndex's wrong-question
 // list (at most 40) into slot 19, then the start's state steps of its form.
-// A list without a whole code starts nothing and returns the message.
+// A list without a whole code starts nothing and returns the message.  A
+// build that fails changes neither the exercise state nor slot 19's files.
 ReviewOutcome buildReview(ReviewSource source, const QString &programDir);
 
 // Fills StepStart from the question list QuestionListPath, reading each line

@@ -40,10 +40,10 @@ constexpr std::array<ParentKey, 10> kParentKeys{{
 // rows go on from 8.
 constexpr int kLastSharedMyPcRow = 7;
 
-// The row a "D" slot pre-marks, when the slot belongs to this menu.
-template <class SameMenu>
-bool preMarks(const ActionSlot &slot, int row, SameMenu sameMenu) {
-    return slot.isPreMark() && sameMenu() && val(slot.part(4, 2)) == row;
+// Whether a "D" slot pre-marks this row of this menu: the slot names the
+// menu as text, so a lettered key marks rows of its own menu only.
+bool preMarks(const ActionSlot &slot, QStringView menuKey, int row) {
+    return slot.isPreMark() && slot.HotSpotId() == menuKey && val(slot.part(4, 2)) == row;
 }
 
 } // namespace
@@ -108,13 +108,13 @@ QString rowPictureKey(QStringView menuKey, int row, QStringView windowType) {
 
 QString firstLevelRowPicture(QStringView menuKey, int row, QStringView windowType, QStringView slotC) {
     const ActionSlot slot(slotC.toString());
-    if (preMarks(slot, row, [&] { return slot.HotSpotId() == menuKey; })) return joined({slot.PictureCode(), u"00"});
+    if (preMarks(slot, menuKey, row)) return joined({slot.PictureCode(), u"00"});
     return joined({rowPictureKey(menuKey, row, windowType), nn(row), u"00"});
 }
 
 QString demoFirstLevelRowPicture(QStringView menuKey, int row, QStringView slotB) {
     const ActionSlot slot(slotB.toString());
-    if (preMarks(slot, row, [&] { return val(slot.HotSpotId()) == val(menuKey); })) return joined({slot.PictureCode(), u"00"});
+    if (preMarks(slot, menuKey, row)) return joined({slot.PictureCode(), u"00"});
     return joined({menuKey, nn(row), u"00"});
 }
 

@@ -46,7 +46,8 @@ QString rowPictureKey(QStringView menuKey, int row, QStringView windowType);
 // "D" slot (slot C) pre-marks in this menu uses the slot's code + "00".
 QString firstLevelRowPicture(QStringView menuKey, int row, QStringView windowType, QStringView slotC);
 // The demonstration's row highlight: the menu key as it stands; its "D" slot
-// is slot B, and the menu keys are compared by their numeric values.
+// is slot B, naming the menu as text like the desktop's (by number every
+// lettered key would read 0, and "A1" would mark rows of "A2" and "Z3").
 QString demoFirstLevelRowPicture(QStringView menuKey, int row, QStringView slotB);
 
 // Second and third levels.

@@ -63,7 +63,7 @@ QString fetchTableLine(const QString &tablePath, int n) {
     if (copy->lines.empty()) return {};
     // As readTextLine: past the end (or line 0), the last line.
     const qsizetype count = static_cast<qsizetype>(copy->lines.size());
-    return fromGbk((n >= 1 && n <= count ? copy->lines[static_cast<size_t>(n - 1)] : copy->lines.back()).toByteArray());
+    return decodeLine(n >= 1 && n <= count ? copy->lines[static_cast<size_t>(n - 1)] : copy->lines.back());
 }
 
 std::optional<QString> fetchNumberedLine(const QString &tablePath, QStringView lineField) {

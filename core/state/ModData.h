@@ -29,9 +29,6 @@ inline constexpr std::int16_t kCompleted = 9;
 // ActionNo of a step that moves on by itself a second after its build.
 inline constexpr int kAutoNext = 8888;
 
-// KeyCode of the Enter key, which submits a typed answer.
-inline constexpr int kEnterKey = 13;
-
 } // namespace ket::state
 
 

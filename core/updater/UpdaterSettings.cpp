@@ -1,6 +1,7 @@
 #include "core/updater/UpdaterSettings.h"
 
-#include <QFile>
+#include "common/TextFile.h"
+
 
 namespace ket::updater {
 namespace {
@@ -63,9 +64,9 @@ UpdaterSettings parseUpdaterSettings(const QString &text) {
 }
 
 UpdaterSettings readUpdaterSettings(const QString &programDir) {
-    QFile f(updaterSettingsFile(programDir));
-    if (!f.open(QIODevice::ReadOnly)) return defaultUpdaterSettings();
-    return parseUpdaterSettings(QString::fromUtf8(f.readAll()));
+    const std::optional<QByteArray> bytes = readRegularFile(updaterSettingsFile(programDir));
+    if (!bytes) return defaultUpdaterSettings();
+    return parseUpdaterSettings(QString::fromUtf8(*bytes));
 }
 
 QString moduleKey(const UpdaterSettings &settings, int moduleNo) {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -165,4 +168,85 @@ TEST(WriteFileBytes, ReplacingKeepsTheFileModeAndLinks) {
     writeFileBytes(link, "through the link");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readRaw(p), QByteArray("through the link"));
+}
+
+// A megabyte line of a corrupt bank reaches no window whole: every reader
+// of module lines cuts it, also inside a double-byte character run.
+TEST(ReadTextLine, LinesAreCutToTheLongestLineTheProgramCarries) {
+    QTemporaryDir dir;
+    const QByteArray longAscii(1 << 20, 'x');
+    const QByteArray longGbk = toGbk(QString(1 << 19, QChar(0x9898)));    // 题, two bytes each
+    const QByteArray exact(kMaxLineLength, 'y');
+    const QString p = writeRaw(dir, "long", longAscii + "\r\n" + longGbk + "\r\n" + exact + "\r\nshort\r\n");
+    const QStringList lines = readLines(p);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QString(kMaxLineLength, u'x'));
+    EXPECT_EQ(lines[1], QString(kMaxLineLength, QChar(0x9898)));
+    EXPECT_EQ(lines[2], QString::fromLatin1(exact));
+    EXPECT_EQ(lines[3], "short");
+    EXPECT_EQ(readTextLine(p, 2), lines[1]);
+    EXPECT_EQ(readFirstLine(p).size(), kMaxLineLength);
+    // A cut that falls inside a character keeps only whole ones.
+    EXPECT_EQ(decodeLine(QByteArray("a") + longGbk), u'a' + QString(kMaxLineLength - 1, QChar(0x9898)));
+}
+
+// A module file that is not a regular file reads as a missing one: a named
+// pipe once blocked the start-up for ever in open().
+TEST(ReadTextLine, WhatIsNoRegularFileReadsAsMissing) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("288891.rar");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("288890.rar"));
+    const QString folder = dir.filePath("288890.rar");
+    const QString device = dir.filePath("288892.rar");
+    ASSERT_TRUE(QFile::link("/dev/null", device));
+    const QString linked = dir.filePath("288893.rar");
+    writeRaw(dir, "real", "line\r\n");
+    ASSERT_TRUE(QFile::link(dir.filePath("real"), linked));
+
+    for (const QString &path : {pipe, folder, device}) {
+        SCOPED_TRACE(path.toStdString());
+        // The read runs aside: should it block, a writer's open and close
+        // releases it and the test fails instead of hanging.
+        auto read = std::async(std::launch::async, [&] { return readRegularFile(path); });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            ADD_FAILURE() << "the read waited on the file";
+        }
+        EXPECT_FALSE(read.get().has_value());
+        EXPECT_FALSE(fileExists(path));
+        try {
+            readTextLine(path, 1);
+            ADD_FAILURE() << "read as a file";
+        } catch (const RuntimeError &e) {
+            EXPECT_EQ(e.code(), RuntimeError::kFileNotFound);
+        }
+    }
+    EXPECT_TRUE(fileExists(linked));
+    EXPECT_EQ(readTextLine(linked, 1), "line");
+}
+
+// A write killed half-way left its temporary beside the record for ever:
+// the next write of the record removes those of processes that are gone,
+// and leaves a live process's and other files' temporaries alone.
+TEST(WriteFileBytes, NextWriteRemovesTemporariesOfProcessesThatAreGone) {
+    QTemporaryDir dir;
+    QFile pidMax(QStringLiteral("/proc/sys/kernel/pid_max"));
+    ASSERT_TRUE(pidMax.open(QIODevice::ReadOnly));
+    const QByteArray gone = QByteArray::number(pidMax.readAll().trimmed().toLongLong() + 1); // never a process
+    const QByteArray live = QByteArray::number(::getppid());
+    struct Case { QByteArray name; bool stays; } cases[] = {
+        {"288892.rar." + gone + ".7.tmp", false},
+        {"288892.rar." + gone + ".12.tmp", false},
+        {"288892.rar." + live + ".3.tmp", true},
+        {"288892.rar." + QByteArray::number(::getpid()) + ".1.tmp", true},  // this process's own
+        {"288893.rar." + gone + ".1.tmp", true},                             // another record's
+        {"288892.rar." + gone + ".x.tmp", true},                             // not the writer's name
+        {"288892.rar.tmp", true},
+    };
+    for (const Case &c : cases) writeRaw(dir, c.name.constData(), "half");
+    writeFileBytes(dir.filePath("288892.rar"), "new\r\n");
+    for (const Case &c : cases) EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(c.name))), c.stays) << c.name.constData();
+    EXPECT_EQ(readRaw(dir.filePath("288892.rar")), "new\r\n");
 }

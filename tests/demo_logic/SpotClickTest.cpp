@@ -28,8 +28,12 @@ TEST(SpotClick, CaseTableBySpot) {
         {3, "A3", Highlight::ImgMenu, "A30088", "A30077", PopupPlace::BelowSpot, PopupFit::Title, true, true},
         {10, "10", Highlight::ImgMenu, "100088", "100077", PopupPlace::BelowSpot, PopupFit::Title, true, true},
         {23, "23", Highlight::ImgTool, "230099", "230077", PopupPlace::BelowSpot, PopupFit::None, true, true},
-        // Toolbar 25: no picture shown, the rows of menu 25 laid out all the same.
-        {25, "25", Highlight::ImgTool, "250099", "", PopupPlace::None, PopupFit::None, false, true},
+        // The other toolbar buttons: no picture shown, but the hidden menu
+        // goes below the button, where the rows of its menu are laid out.
+        {11, "11", Highlight::ImgTool, "110099", "", PopupPlace::BelowSpot, PopupFit::None, false, true},
+        {24, "24", Highlight::ImgTool, "240099", "", PopupPlace::BelowSpot, PopupFit::None, false, true},
+        {25, "25", Highlight::ImgTool, "250099", "", PopupPlace::BelowSpot, PopupFit::None, false, true},
+        {26, "26", Highlight::None, "", "", PopupPlace::None, PopupFit::None, false, false},
         {30, "30", Highlight::None, "", "", PopupPlace::None, PopupFit::None, false, false},
         {50, "50", Highlight::None, "", "", PopupPlace::None, PopupFit::None, false, false},
         {61, "61", Highlight::None, "", "610077", PopupPlace::SpotCentre, PopupFit::None, true, true},

@@ -1,12 +1,12 @@
 // The viewer ends a demonstration early: a double click on the window or
 // an overlay picture, or Enter, Space or Esc.
 #include "DemoFixture.h"
-#include "DemoInput.h"
 
 #include "testsupport/TestRig.h"
 
 using namespace ket;
 using namespace ket::test;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -41,13 +41,13 @@ TEST_F(DemoAbort, EnterSpaceAndEscEndItOtherKeysDoNot) {
     };
     for (const Case &c : cases) {
         FrmYanShi &w = midDemonstration();
-        forms::pressKey(w.widget(), c.key);
+        input::key(c.key);
         EXPECT_EQ(w.TimEnd.Enabled(), c.ends) << c.key;
         if (!c.ends) {
             w.TimEnd.setEnabled(true);
         } else {
             // A second abort meanwhile changes nothing.
-            forms::pressKey(w.widget(), Qt::Key_Escape);
+            input::key(Qt::Key_Escape);
         }
         // The counter it shares with the ring and the pause brings the end
         // within a few ticks.
@@ -67,7 +67,7 @@ TEST_F(DemoAbort, DoubleClickOnAnOverlayPictureOrTheWindowEndsIt) {
         w.Image3.setPicture(forms::Picture(QImage(40, 20, QImage::Format_RGB32)));
         w.Image3.setVisible(true);
         w.Image3.ZOrder(0);
-        doubleClickAt(w, QPoint(710, 60));
+        input::doubleClick(*w.widget(), QPoint(710, 60));
         EXPECT_TRUE(w.TimEnd.Enabled());
         rig.clock.advance(1000);
         expectHandedBack();
@@ -78,12 +78,12 @@ TEST_F(DemoAbort, DoubleClickOnAnOverlayPictureOrTheWindowEndsIt) {
     {
         FrmYanShi &w = midDemonstration();
         // A hot spot takes the double click: the whole desktop is one.
-        doubleClickAt(w, QPoint(400, 300));
+        input::doubleClick(*w.widget(), QPoint(400, 300));
         EXPECT_FALSE(w.TimEnd.Enabled());
         // Below every spot, the window itself.
         for (int n = 0; n <= 105; ++n) w.LblZHU[n].setVisible(false);
         w.Label1.setVisible(false);
-        doubleClickAt(w, QPoint(400, 300));
+        input::doubleClick(*w.widget(), QPoint(400, 300));
         EXPECT_TRUE(w.TimEnd.Enabled());
         rig.clock.advance(1000);
         expectHandedBack();

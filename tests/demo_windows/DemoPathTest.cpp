@@ -3,7 +3,10 @@
 #include "DemoSteps.h"
 
 #include "core/state/ModData.h"
+#include "core/scene/PictureNames.h"
 #include "core/scene/StepRecordBuilder.h"
+
+#include <cmath>
 
 using namespace ket::scene;
 using namespace ket::test;
@@ -49,6 +52,38 @@ TEST(DemoPath, AJumpFromACascadeRowLeavesOneMover) {
         EXPECT_EQ(w.PtY - y, w.StepY) << tick;
     }
     EXPECT_TRUE(f.rig.fatalErrors.empty());
+}
+
+// Only the views button shows its menu; every toolbar button's rows are
+// laid out below the button all the same, and the pointer is aimed there,
+// wherever an earlier step left the menu image.
+TEST(DemoPath, ToolbarRowsLieBelowTheirButton) {
+    for (int spot : {23, 25}) {
+        SCOPED_TRACE(spot);
+        LayoutFixture f;
+        StepRecordBuilder path = record();
+        path.set(Field::ChromeCode, u"A1");
+        path.set(Field::ActionCode, u"7000");
+        path.set(Field::SlotA, actionSlotText(u'H', nn(spot), 2, 0, 0, u'0'));
+        f.writeSteps({path.record(), questionEnd().record()});
+        FrmYanShi &w = startDemo();
+        w.Pic1J.Move(6000, 7000);
+        qint64 ms = 0;
+        while (!w.Timer6.Enabled() && ms < 20000) {
+            f.rig.clock.advance(100);
+            ms += 100;
+        }
+        ASSERT_TRUE(w.Timer6.Enabled());
+        const forms::Label &button = w.LblZHU[spot];
+        EXPECT_DOUBLE_EQ(w.Pic1J.Left(), button.Left());
+        EXPECT_DOUBLE_EQ(w.Pic1J.Top(), button.Top() + button.Height());
+        EXPECT_EQ(w.Pic1J.Visible(), spot == 23);
+        EXPECT_DOUBLE_EQ(w.Shape1.Top(), w.Lbl1J[2].Top());
+        EXPECT_GT(w.Lbl1J[2].Top(), button.Top() + button.Height());
+        EXPECT_EQ(w.TgtY, std::lround(w.Lbl1J[2].Top() + w.Lbl1J[2].Height() / 2));
+        FrmYanShi_.Unload();
+        ModData.DemoRunning = 0;
+    }
 }
 
 // The drag's second phase is the source frame's Left at exactly -100, at

@@ -9,7 +9,7 @@
 #include "core/scene/StepRecord.h"
 #include "core/scene/StepRecordBuilder.h"
 
-#include "ShiftMasks.h"
+#include "common/InputCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 
 using namespace ket::desktop;
-using namespace ket::test;
+using namespace ket::keys;
 
 namespace {
 
@@ -27,8 +27,8 @@ TEST(Shortcuts, FiftyPathsEachWithItsKeyAndMask) {
     for (const Shortcut &s : shortcuts()) paths.insert(s.pathCode.toString());
     EXPECT_EQ(paths.size(), 50);
     struct Case { const char16_t *path; int key; int shift; } cases[] = {
-        {u"A201", 'Z', kCtrl}, {u"D114", 115, kAlt}, {u"0608", 'E', kCtrl | kShift}, {u"0601", 118, 0},
-        {u"0517", 112, kShift}, {u"0901", 112, 0}, {u"D202", 'Y', kCtrl}, {u"B210", 'A', kCtrl},
+        {u"A201", 'Z', vbCtrlMask}, {u"D114", vbKeyF4, vbAltMask}, {u"0608", 'E', vbCtrlMask | vbShiftMask}, {u"0601", vbKeyF7, 0},
+        {u"0517", vbKeyF1, vbShiftMask}, {u"0901", vbKeyF1, 0}, {u"D202", 'Y', vbCtrlMask}, {u"B210", 'A', vbCtrlMask},
     };
     for (const Case &c : cases) {
         const Shortcut *s = findShortcut(QStringView(c.path));
@@ -59,7 +59,7 @@ TEST(KeySlots, ApplyOnlyToKeyStrokeCodesAndReadByPosition) {
     EXPECT_FALSE(slotOf(1, u"P0300").has_value()); // an input box's number after a "P"
     EXPECT_FALSE(slotOf(2, u"H6013").has_value());
     EXPECT_EQ(keyStrokeOfCode(u"6013"), (KeyStroke{0, 113})); // F2, never Enter
-    EXPECT_EQ(keyStrokeOfCode(u"6290"), (KeyStroke{kCtrl, 90}));
+    EXPECT_EQ(keyStrokeOfCode(u"6290"), (KeyStroke{vbCtrlMask, 90}));
 }
 
 class MenuFile : public ::testing::Test {

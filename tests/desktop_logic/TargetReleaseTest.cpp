@@ -1,26 +1,26 @@
 #include "core/desktop/TargetRelease.h"
 #include "core/desktop/PictureDrag.h"
 
-#include "ShiftMasks.h"
+#include "common/InputCodes.h"
 
 #include <gtest/gtest.h>
 
 using namespace ket::desktop;
-using namespace ket::test;
+using namespace ket::keys;
 
 namespace {
 
-constexpr int L = 1, R = 2, M = 4;
+constexpr int L = vbLeftButton, R = vbRightButton, M = vbMiddleButton;
 using E = ReleaseEffect;
 
 TEST(TargetRelease, FirstRuleWhoseRangeHoldsTheCodeDecides) {
     struct Case { int code; int button; int shift; const char16_t *branch; E effect; } cases[] = {
-        {9101, L, kShift, u"0", E::GoOnByTargetBranch},
-        {9101, L, kShift | kCtrl, u"0", E::Nothing},
-        {9204, M, kCtrl, u"0", E::GoOnByTargetBranch},
-        {9204, M, kCtrl | kAlt, u"5", E::Nothing}, // no fall-through to the jump rule
+        {9101, L, vbShiftMask, u"0", E::GoOnByTargetBranch},
+        {9101, L, vbShiftMask | vbCtrlMask, u"0", E::Nothing},
+        {9204, M, vbCtrlMask, u"0", E::GoOnByTargetBranch},
+        {9204, M, vbCtrlMask | vbAltMask, u"5", E::Nothing}, // no fall-through to the jump rule
         {9999, L, 0, u"5", E::Nothing},            // the question end never matches a release
-        {3, R, kShift | kAlt, u"0", E::GoOnByTargetBranch},
+        {3, R, vbShiftMask | vbAltMask, u"0", E::GoOnByTargetBranch},
         {3, L, 0, u"5", E::Nothing},
         {6000, R, 0, u"0", E::OpenPopup},
         {3000, R, 0, u"0", E::OpenPopup},
@@ -28,13 +28,13 @@ TEST(TargetRelease, FirstRuleWhoseRangeHoldsTheCodeDecides) {
         {8888, R, 0, u"0", E::OpenPopup}, // AutoNext lies in the high popup range
         {8100, L, 0, u"5", E::Nothing},
         {1, L, 0, u"0", E::GoOnByTargetBranch},
-        {1, L, kShift, u"5", E::Nothing},
-        {22, L, kCtrl, u"0", E::DoNextIfTyped},
+        {1, L, vbShiftMask, u"5", E::Nothing},
+        {22, L, vbCtrlMask, u"0", E::DoNextIfTyped},
         {26, R, 0, u"5", E::Nothing},
         {28, L, 0, u"0", E::DoNextIfTyped},
         // every other code jumps by a target branch other than "0", any button
         {6001, L, 0, u"5", E::JumpToTargetBranch},
-        {7000, R, kAlt, u"A", E::JumpToTargetBranch},
+        {7000, R, vbAltMask, u"A", E::JumpToTargetBranch},
         {20, L, 0, u"5", E::JumpToTargetBranch},
         {0, M, 0, u"5", E::JumpToTargetBranch}, // ListPick codes read 0
         {41, L, 0, u"0", E::Nothing},

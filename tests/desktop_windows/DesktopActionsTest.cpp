@@ -14,8 +14,8 @@ using ket::scene::actionSlotText;
 using ket::scene::StepRecordBuilder;
 using ket::testsupport::ScriptedExaminee;
 
-constexpr int L = 1, R = 2, M = 4;
-constexpr int kShift = 1, kCtrl = 2;
+using namespace ket::keys;
+constexpr int L = vbLeftButton, R = vbRightButton, M = vbMiddleButton;
 
 // A target box in the middle of the desktop, branch `branch`.
 StepRecordBuilder onTarget(QStringView code, QChar branch = u'0') {
@@ -55,11 +55,11 @@ protected:
 
 TEST_F(DesktopActions, TargetReleaseGoesOnJumpsOrStaysByTheFirstRuleOfItsCode) {
     struct Case { const char16_t *code; QChar branch; int button, shift; int stepAfter; } cases[] = {
-        {u"9101", u'0', L, kShift, 2},          // ButtonClick: left with Shift alone
-        {u"9101", u'0', L, kShift | kCtrl, 1},
-        {u"9204", u'3', M, kCtrl, 3},           // ... middle with Ctrl, by its target branch
-        {u"0003", u'3', R, kShift | kCtrl, 3},  // RightClick: any Shift state
-        {u"0001", u'0', L, kShift, 1},          // LeftClick: no Shift at all
+        {u"9101", u'0', L, vbShiftMask, 2},          // ButtonClick: left with Shift alone
+        {u"9101", u'0', L, vbShiftMask | vbCtrlMask, 1},
+        {u"9204", u'3', M, vbCtrlMask, 3},           // ... middle with Ctrl, by its target branch
+        {u"0003", u'3', R, vbShiftMask | vbCtrlMask, 3},  // RightClick: any Shift state
+        {u"0001", u'0', L, vbShiftMask, 1},          // LeftClick: no Shift at all
         {u"0001", u'3', R, 0, 1},               // the rule decides: no jump for a wrong button
         {u"7000", u'3', M, 0, 3},               // any other code jumps by a target branch
         {u"0002", u'3', L, 0, 1},               // ... but not a double click's own releases
@@ -131,10 +131,10 @@ TEST_F(DesktopActions, OneKeyMayAnswerAStepAndTheShortcutOfTheNext) {
     StepRecordBuilder undo = step(u"7000").set(Field::WindowType, u"A");
     undo.set(Field::SlotA, actionSlotText(u'H', u"A2", 1, 0, 0, u'0'));
     FrmMain &w = show({step(u"6290").record(), undo.record(), step(u"0001").record(), step(u"9999").record()});
-    examinee->key('Z', kCtrl | kShift);
+    examinee->key('Z', vbCtrlMask | vbShiftMask);
     examinee->key('Z', 0);
     EXPECT_EQ(ModData.StepNo, 1) << "the mask must be exact";
-    examinee->key('Z', kCtrl);
+    examinee->key('Z', vbCtrlMask);
     EXPECT_EQ(ModData.StepNo, 3);
 
     // The second key slot reads 13 as Enter; the first and third as F2.
@@ -205,12 +205,12 @@ TEST_F(DesktopActions, RubberBandGrowsFromItsAnchorAndCountsOnlyInsideTheTarget)
     band.setNumber(Field::SourceX, 1500).setNumber(Field::SourceY, 1500);
     band.setNumber(Field::SourceWidth, 300).setNumber(Field::SourceHeight, 300);
     FrmMain &w = show({band.record(), step(u"9999").record()});
-    examinee->drag(w.Label4, w.LblZHU[1], kShift); // released far from the target
+    examinee->drag(w.Label4, w.LblZHU[1], vbShiftMask); // released far from the target
     EXPECT_FALSE(w.Shape6.Visible());
     EXPECT_EQ(ModData.StepNo, 1);
     examinee->drag(w.Label4, w.Label1, 0); // without the step's Shift state
     EXPECT_EQ(ModData.StepNo, 1);
-    examinee->drag(w.Label4, w.Label1, kShift);
+    examinee->drag(w.Label4, w.Label1, vbShiftMask);
     EXPECT_EQ(ModData.StepNo, 2);
 }
 

@@ -12,11 +12,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
         ModData.RunMode = static_cast<std::int16_t>(runModeBefore);
         f.TxtZwh.setText(seat);
         f.TxtSFZ.setText(id);
-        f.CmdLog.Click();
+        input::click(*f.CmdLog.widget());
         return f;
     }
 };
@@ -77,26 +77,28 @@ TEST_F(Login, IdCardBoxTakesDigitsAndALastXWhetherTypedOrPasted) {
     FrmLogon &f = open(0);
     QWidget *box = f.TxtSFZ.widget();
     f.TxtSFZ.setText(QString());
-    typeText(box, QStringLiteral("12a3-4 x"));
+    input::click(*box);
+    input::type(QStringLiteral("12a3-4 x"));
     EXPECT_EQ(f.TxtSFZ.Text(), "1234");
     // A paste without a character of its own passes the filter character by
     // character: the first x finds 16 characters, the second 17.
     QApplication::clipboard()->setText(QStringLiteral("5678b90123456x7x"));
-    pressKey(box, Qt::Key_Insert, Qt::ShiftModifier);
+    input::key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(f.TxtSFZ.Text(), "12345678901234567x");
     f.TxtSFZ.setText(QStringLiteral("12345678901234567"));
     f.TxtSFZ.setSelStart(17);
-    pressKey(box, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    input::key(Qt::Key_X);
     EXPECT_EQ(f.TxtSFZ.Text(), "12345678901234567x");
     // Ctrl+V types a control character, which the filter discards, and with
     // it the paste.
     f.TxtSFZ.setText(QString());
     QApplication::clipboard()->setText(QStringLiteral("4401"));
-    pressKey(box, Qt::Key_V, Qt::ControlModifier);
+    input::key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.TxtSFZ.Text(), "");
     // The seat box takes every character, up to three.
     f.TxtZwh.setText(QString());
-    typeText(f.TxtZwh.widget(), QStringLiteral("a1bc"));
+    input::click(*f.TxtZwh.widget());
+    input::type(QStringLiteral("a1bc"));
     EXPECT_EQ(f.TxtZwh.Text(), "a1b");
 }
 
@@ -140,7 +142,7 @@ TEST_F(Login, LoginButtonBuildsThePaperAndFillsTheConfirmationPage) {
 TEST_F(Login, MissingBankFileEndsTheProgramBeforeThePageTurns) {
     QFile::remove(ModData.BankPath + QStringLiteral("288891.rar"));
     FrmLogon &f = open(0);
-    dispatch([&] { f.CmdLog.Click(); });
+    dispatch([&] { input::click(*f.CmdLog.widget()); });
     ASSERT_EQ(rig.fatalErrors.size(), 1u);
     EXPECT_TRUE(rig.fatalErrors[0].message().contains(QStringLiteral("288891.rar")));
     EXPECT_FALSE(f.Picture2.Visible());
@@ -166,7 +168,7 @@ TEST_F(Login, LeaveAsksAndOnlyYesGoesBackToTheCover) {
     FrmLogon &f = open(0);
     f.TxtZwh.setText(QStringLiteral("9"));
     rig.dialogs.answer(vbNo);
-    f.CmdExit.Click();
+    input::click(*f.CmdExit.widget());
     ASSERT_EQ(rig.dialogs.calls.size(), 1u);
     EXPECT_EQ(rig.dialogs.calls[0].prompt, "确实要退出考试系统吗？");
     EXPECT_EQ(rig.dialogs.calls[0].title, "Qomv软件");
@@ -176,7 +178,7 @@ TEST_F(Login, LeaveAsksAndOnlyYesGoesBackToTheCover) {
     EXPECT_FALSE(FrmFengmian_.exists());
 
     rig.dialogs.answer(vbYes);
-    f.CmdExit.Click();
+    input::click(*f.CmdExit.widget());
     EXPECT_FALSE(FrmLogon_.exists());
     ASSERT_TRUE(FrmFengmian_.exists());
     EXPECT_TRUE(FrmFengmian_->Visible());

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -23,15 +22,6 @@ struct FrmPanel : Form {
     }
 };
 FormRef<FrmPanel> FrmPanel_;
-
-// The one-argument hook is asked for either kind of close.
-struct FrmOld : Form {
-    int asked = 0;
-    void Form_QueryUnload(bool &cancel) override {
-        ++asked;
-        cancel = true;
-    }
-};
 
 // What the window system's close request becomes.
 bool userCloses(Form &f) {
@@ -51,12 +41,6 @@ TEST(Closing, UserCloseAndProgramUnloadTellQueryUnloadApart) {
     EXPECT_EQ(FrmPanel_->modes, (std::vector<int>{vbFormControlMenu, vbFormCode}));
     EXPECT_TRUE(FrmPanel_.Unload());
     EXPECT_FALSE(FrmPanel_.exists());
-
-    FrmOld old;
-    old.Show();
-    userCloses(old);
-    EXPECT_FALSE(old.Unload());
-    EXPECT_EQ(old.asked, 2);
 }
 
 TEST(Closing, WindowsWithoutACloseBoxIgnoreTheUser) {
@@ -76,8 +60,7 @@ TEST(Closing, WindowsWithoutACloseBoxIgnoreTheUser) {
         dialog->setBorderStyle(c.borderStyle);
         dialog->setControlBox(c.controlBox);
         dialog->Show();
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog->widget(), &esc);
+        ket::testsupport::input::key(Qt::Key_Escape);
         EXPECT_TRUE(dialog->Visible()) << "Esc never closes";
         EXPECT_FALSE(userCloses(*dialog));  // Qt never closes a window on its own
         EXPECT_EQ(!dialog.exists(), c.closes) << c.borderStyle << c.controlBox;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -22,6 +23,11 @@ struct FrmAsk : Form {
         Text1.KeyDown = [this](int &KeyCode, int) { keysDown.push_back(KeyCode); };
         CmdYes.setDefault(true);
         CmdNo.setCancel(true);
+        // Apart, so that each takes its own clicks.
+        Text1.Move(0, 0, 1500, 300);
+        CmdYes.Move(0, 450, 900, 375);
+        CmdNo.Move(1050, 450, 900, 375);
+        CmdOther.Move(2100, 450, 900, 375);
     }
 };
 
@@ -38,17 +44,19 @@ TEST(DialogKeys, EnterAndEscClickTheDefaultAndCancelButtons) {
         {f.Text1.widget(), Qt::Key_Return, Qt::NoModifier, {"是"}},
         {f.Text1.widget(), Qt::Key_Enter, Qt::KeypadModifier, {"是"}},
         {f.Text1.widget(), Qt::Key_Escape, Qt::NoModifier, {"否"}},
-        {f.widget(), Qt::Key_Escape, Qt::NoModifier, {"否"}},
+        {nullptr, Qt::Key_Escape, Qt::NoModifier, {"否"}},  // after a click on the window's bare ground
         {f.CmdOther.widget(), Qt::Key_Return, Qt::NoModifier, {"另"}},  // the focused button
         {f.CmdOther.widget(), Qt::Key_Escape, Qt::NoModifier, {"否"}},
         {f.Text1.widget(), Qt::Key_Return, Qt::ControlModifier, {}},
     };
     for (const auto &c : cases) {
+        if (c.at) input::click(*c.at);
+        else input::click(*f.widget(), f.widget()->rect().bottomRight() - QPoint(2, 2));
         f.clicked.clear();
-        pressKey(c.at, c.key, c.mods);
+        input::key(c.key, c.mods);
         EXPECT_EQ(f.clicked, c.clicked) << c.key;
     }
-    EXPECT_EQ(f.keysDown, std::vector<int>{vbKeyReturn}) << "only the key no button took";
+    EXPECT_EQ(f.keysDown, (std::vector<int>{vbKeyControl, vbKeyReturn})) << "only the keys no button took";
 }
 
 TEST(DialogKeys, AnUnusableOrReplacedButtonTakesNoKey) {
@@ -57,14 +65,15 @@ TEST(DialogKeys, AnUnusableOrReplacedButtonTakesNoKey) {
     f.Show();
     f.CmdYes.setEnabled(false);
     f.CmdNo.setVisible(false);
-    pressKey(f.Text1.widget(), Qt::Key_Return);
-    pressKey(f.Text1.widget(), Qt::Key_Escape);
+    input::click(*f.Text1.widget());
+    input::key(Qt::Key_Return);
+    input::key(Qt::Key_Escape);
     EXPECT_TRUE(f.clicked.empty());
     EXPECT_EQ(f.keysDown, (std::vector<int>{vbKeyReturn, vbKeyEscape}));
 
     f.CmdOther.setDefault(true);
     EXPECT_FALSE(f.CmdYes.Default());
-    pressKey(f.Text1.widget(), Qt::Key_Return);
+    input::key(Qt::Key_Return);
     EXPECT_EQ(f.clicked, std::vector<QString>{"另"});
 }
 

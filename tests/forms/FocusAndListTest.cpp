@@ -8,10 +8,10 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -43,13 +43,9 @@ TEST(FocusAndList, ClickOnAnEntryRaisesClickWithThatEntryChosen) {
     f.Show();
     auto *list = static_cast<QListWidget *>(f.LstLA.widget());
     const QPoint at = list->visualItemRect(list->item(2)).center();
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(list->viewport(), &e);
-    }
+    input::click(*list->viewport(), at);
     EXPECT_EQ(chosen, std::vector<int>{2});
-    pressKey(list, Qt::Key_Up);
+    input::key(Qt::Key_Up);
     EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
 }
 

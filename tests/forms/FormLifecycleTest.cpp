@@ -23,7 +23,7 @@ struct FrmPanel : Form {
     int loads = 0;
     bool refuse = false;
     void Form_Load() override;
-    void Form_QueryUnload(bool &cancel) override { cancel = refuse; }
+    void Form_QueryUnload(bool &cancel, int) override { cancel = refuse; }
 };
 
 struct FrmDesk : Form {

@@ -35,7 +35,7 @@ protected:
         LblBiao.setAutoSize(true);
         skip([&] { LblBiao.setCaption(readTitle()); });
     }
-    void Form_QueryUnload(bool &cancel) override { cancel = ModData.ExerciseEnded == 0; }
+    void Form_QueryUnload(bool &cancel, int) override { cancel = ModData.ExerciseEnded == 0; }
 
 private:
     void LblMove_MouseDown(int Button, int, double, double) {

@@ -1,5 +1,6 @@
 #include "forms/ControlArray.h"
 #include "forms/CursorFile.h"
+#include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Image.h"

@@ -1,4 +1,5 @@
 #include "forms/CursorFile.h"
+#include "forms/Detail.h"
 #include "forms/Form.h"
 #include "forms/Image.h"
 #include "forms/Picture.h"
@@ -6,11 +7,18 @@
 #include "tools/mksample/CursorWriter.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace forms;
 
@@ -161,6 +169,38 @@ TEST(Pictures, MissingOrBrokenFileKeepsThePreviousPictureOfAGuardedStatement) {
     f.Image1.setPicture(LoadPicture(""));  // the empty name clears it, the size stays
     EXPECT_TRUE(f.Image1.Picture().isNull());
     EXPECT_EQ(f.Image1.Width(), 20 * 15);
+}
+
+// A picture or cursor file that is a named pipe or a folder is a missing
+// file; the pipe's open must not wait for a writer.
+TEST(Pictures, NoRegularFileIsAMissingPictureOrCursor) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("ico01.CUR");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = dir.filePath("123456.rar");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("123456.rar"));
+    const std::function<void(const QString &)> readers[] = {
+        [](const QString &path) { (void)LoadPicture(path); },
+        [](const QString &path) { (void)readCursorFile(path); },
+    };
+    for (const QString &path : {pipe, folder}) {
+        for (const auto &read : readers) {
+            auto code = std::async(std::launch::async, [&] {
+                try {
+                    read(path);
+                } catch (const ket::RuntimeError &e) {
+                    return e.code();
+                }
+                return 0;
+            });
+            if (code.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+                ADD_FAILURE() << "the read waited on " << path.toStdString();
+            }
+            EXPECT_EQ(code.get(), 53) << path.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "forms/Timer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -63,10 +62,8 @@ protected:
         f.log.push_back("returned");
     }
 
-    static void press(QMenu &menu, int key) {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(&menu, &down);
-    }
+    // A key through the window system: the open menu takes it.
+    static void press(QMenu &, int key) { ket::testsupport::input::key(key); }
 
     TestRig rig;
     FrmDesk f;

@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -25,20 +25,25 @@ struct FrmLogon : Form {
             if (!digit && !x && KeyAscii != 8) KeyAscii = 0;
         };
         TxtSFZ.Change = [this] { ++changes; };
+        // Apart, so that each takes its own clicks.
+        TxtSFZ.Move(0, 0, 3000, 300);
+        TxtNote.Move(0, 450, 3000, 900);
     }
 };
 
 
 class KeyFilter : public ::testing::Test {
 protected:
+    KeyFilter() { f.Show(); }
     TestRig rig;
     FrmLogon f;
 };
 
 TEST_F(KeyFilter, TypedCharactersPassKeyPress) {
-    typeText(f.TxtSFZ.widget(), "12a3x");
+    input::click(*f.TxtSFZ.widget());
+    input::type("12a3x");
     EXPECT_EQ(f.TxtSFZ.Text(), "123");
-    pressKey(f.TxtSFZ.widget(), Qt::Key_Backspace, Qt::NoModifier, "\b");
+    input::key(Qt::Key_Backspace);
     EXPECT_EQ(f.TxtSFZ.Text(), "12");
     EXPECT_EQ(f.changes, 4);
 }
@@ -47,7 +52,9 @@ TEST_F(KeyFilter, PasteGoesThroughKeyPressCharacterByCharacter) {
     f.TxtSFZ.setText("4401061985010100");  // 16 characters
     f.changes = 0;
     QApplication::clipboard()->setText("x5ax");
-    pressKey(f.TxtSFZ.widget(), Qt::Key_Insert, Qt::ShiftModifier);  // no character of its own: a plain paste
+    input::click(*f.TxtSFZ.widget());
+    input::key(Qt::Key_End);
+    input::key(Qt::Key_Insert, Qt::ShiftModifier);  // no character of its own: a plain paste
     // The first x finds 16 characters and is refused; the second finds 17.
     EXPECT_EQ(f.TxtSFZ.Text(), "44010619850101005x");
     EXPECT_EQ(f.changes, 1);  // one change for the whole paste
@@ -55,13 +62,15 @@ TEST_F(KeyFilter, PasteGoesThroughKeyPressCharacterByCharacter) {
 
 TEST_F(KeyFilter, CancellingCtrlVCancelsThePaste) {
     QApplication::clipboard()->setText("123");
-    pressKey(f.TxtSFZ.widget(), Qt::Key_V, Qt::ControlModifier);  // KeyAscii 22, refused by the filter
+    input::click(*f.TxtSFZ.widget());
+    input::key(Qt::Key_V, Qt::ControlModifier);  // KeyAscii 22, refused by the filter
     EXPECT_EQ(f.TxtSFZ.Text(), "");
     f.TxtNote.KeyPress = [](int &KeyAscii) { KeyAscii = QChar(KeyAscii).toUpper().unicode(); };
-    pressKey(f.TxtNote.widget(), Qt::Key_V, Qt::ControlModifier);  // 22 passes: paste, each character upper-cased
+    input::click(*f.TxtNote.widget());
+    input::key(Qt::Key_V, Qt::ControlModifier);  // 22 passes: paste, each character upper-cased
     EXPECT_EQ(f.TxtNote.Text(), "123");
     QApplication::clipboard()->setText("ab\ncd");
-    pressKey(f.TxtNote.widget(), Qt::Key_V, Qt::ControlModifier);
+    input::key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(f.TxtNote.Text(), "123AB\r\nCD");
 }
 
@@ -80,7 +89,8 @@ TEST_F(KeyFilter, APasteKeepsItsControlCharacters) {
         QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
         for (TextBox *box : {&f.TxtSFZ, &f.TxtNote}) {
             box->setText(QString());
-            pressKey(box->widget(), Qt::Key_V, Qt::ControlModifier);
+            input::click(*box->widget());
+            input::key(Qt::Key_V, Qt::ControlModifier);
         }
         EXPECT_EQ(f.TxtSFZ.Text(), QString::fromLatin1(c.oneLine));
         EXPECT_EQ(f.TxtNote.Text(), QString::fromLatin1(c.multiLine));
@@ -107,7 +117,8 @@ TEST_F(KeyFilter, DropAndMenuPasteOnMultiLineBoxPassKeyPressToo) {
 TEST_F(KeyFilter, MaxLengthLimitsWhatTheUserEntersNotTheCode) {
     f.TxtSFZ.KeyPress = nullptr;
     f.TxtSFZ.setMaxLength(3);
-    typeText(f.TxtSFZ.widget(), "12345");
+    input::click(*f.TxtSFZ.widget());
+    input::type("12345");
     EXPECT_EQ(f.TxtSFZ.Text(), "123");
     f.TxtSFZ.setText("123456");
     EXPECT_EQ(f.TxtSFZ.Text(), "123456");
@@ -119,8 +130,9 @@ TEST_F(KeyFilter, KeyEventsArriveInWindowsOrder) {
     f.TxtSFZ.KeyPress = [&](int &KeyAscii) { log.push_back(QStringLiteral("press %1").arg(KeyAscii)); };
     f.TxtSFZ.Change = [&] { log.push_back("change " + f.TxtSFZ.Text()); };
     f.TxtSFZ.KeyUp = [&](int &KeyCode, int) { log.push_back(QStringLiteral("up %1").arg(KeyCode)); };
-    pressKey(f.TxtSFZ.widget(), Qt::Key_A, Qt::ShiftModifier, "A");
-    EXPECT_EQ(log, (std::vector<QString>{"down 65 1", "press 65", "change A", "up 65"}));
+    input::click(*f.TxtSFZ.widget());
+    input::type("A");  // Shift held around the A
+    EXPECT_EQ(log, (std::vector<QString>{"down 16 1", "down 65 1", "press 65", "change A", "up 65", "up 16"}));
 }
 
 } // namespace

@@ -104,18 +104,23 @@ namespace {
 
 // The program's own modal loop on real timers: Show(vbModal) returns when
 // the window hides, and the timers of other windows tick meanwhile.
-struct FrmAbout : Form {
-    Timer Timer1{this, 30, true};
-    FrmAbout() {
-        Timer1.Tick = [this] { Hide(); };
-    }
-};
-
 struct FrmCover : Form {
     Timer Timer1{this, 5, true};
     int ticks = 0;
     FrmCover() {
         Timer1.Tick = [this] { ++ticks; };
+    }
+};
+
+// Hides once the cover has ticked twice, or after about five seconds when
+// it never does, so a loaded machine cannot fail the test by being slow.
+struct FrmAbout : Form {
+    Timer Timer1{this, 30, true};
+    int ownTicks = 0;
+    explicit FrmAbout(const FrmCover &cover) {
+        Timer1.Tick = [this, &cover] {
+            if (cover.ticks >= 2 || ++ownTicks > 170) Hide();
+        };
     }
 };
 
@@ -125,7 +130,7 @@ TEST(ModalWindows, ProductionLoopReturnsWhenHiddenWithTimersRunning) {
     DialogService *scripted = setDialogs(nullptr);
     {
         FrmCover cover;
-        FrmAbout about;
+        FrmAbout about(cover);
         about.Show(vbModal);
         EXPECT_FALSE(about.Visible());
         EXPECT_GE(cover.ticks, 2);

@@ -1,4 +1,5 @@
 #include "forms/Form.h"
+#include "forms/Detail.h"
 #include "forms/Keys.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"

@@ -3,6 +3,11 @@
 #include "common/RuntimeError.h"
 #include "core/frontend/ExerciseBuilder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+
 using namespace ket;
 using namespace ket::test;
 
@@ -282,14 +287,72 @@ TEST_F(TinyBank, ReviewFailuresThrowFromTheScoreSheetAndReportFromTheCover) {
     ModData.SetIndex = 3;
     EXPECT_EQ(buildReview(ReviewSource::Cover, programDir()).message, kNoWrongQuestionsMessage);
 
-    // A missing unit file during the cover's build: the message, with the
-    // count and slot already set.
+    ModData.SetIndex = 3;
     write(wrongList(3), crlf({"00010901"}));
     const ReviewOutcome out = buildReview(ReviewSource::Cover, programDir());
     EXPECT_FALSE(out.start);
     EXPECT_EQ(out.message, kNoWrongQuestionsMessage);
-    EXPECT_EQ(ModData.QuestionCount, 2);
-    EXPECT_EQ(ModData.SetIndex, 19);
     ModData.SetIndex = 3;
     EXPECT_THROW(buildReview(ReviewSource::ScoreSheet, programDir()), RuntimeError);
+}
+
+// A review that fails half-way leaves the exercise as it was: the score
+// sheet stays on its paper, and its review of the whole paper runs on the
+// paper's files, not on a half-built review.
+TEST_F(TinyBank, FailedReviewLeavesStateAndFilesAsTheyWere) {
+    const QString oldSteps = QStringLiteral("old steps\r\n");
+    const QString oldList = QStringLiteral("old list\r\n");
+    struct Case {
+        const char *what;
+        std::function<void()> breakBuild;
+    } cases[] = {
+        // question 1 of unit 0 copies, unit 9 has no files
+        {"missing unit", [&] { write(wrongList(3), crlf({"00010901"})); }},
+        {"unreadable step file", [&] {
+             write(wrongList(3), crlf({"00010101"}));
+             QFile::remove(bankFile(21));
+             QDir().mkpath(bankFile(21));
+         }},
+        // the copy succeeds; the question list cannot replace a folder
+        {"second file not written", [&] {
+             write(wrongList(3), crlf({"00010101"}));
+             QFile::remove(bankFile(69));
+             QDir().mkpath(bankFile(69));
+         }},
+    };
+    for (const Case &c : cases) {
+        for (ReviewSource source : {ReviewSource::ScoreSheet, ReviewSource::Cover}) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(int(source));
+            QDir(bankFile(69)).removeRecursively();
+            write(bankFile(19), oldSteps);
+            write(bankFile(69), oldList);
+            c.breakBuild();
+            const bool listIsFolder = QFileInfo(bankFile(69)).isDir();
+            ModData.SetIndex = 3;
+            ModData.QuestionCount = 40;
+            ModData.QuestionListPath = bankFile(53);
+            ModData.StepStart.fill(7);
+            ModData.FileBase = 0;
+            if (source == ReviewSource::ScoreSheet) {
+                EXPECT_THROW(buildReview(source, programDir()), RuntimeError);
+            } else {
+                EXPECT_FALSE(buildReview(source, programDir()).start);
+            }
+            EXPECT_EQ(ModData.SetIndex, 3);
+            EXPECT_EQ(ModData.QuestionCount, 40);
+            EXPECT_EQ(ModData.QuestionListPath, bankFile(53));
+            EXPECT_EQ(ModData.StepStart[2], 7);
+            EXPECT_EQ(ModData.FileBase, 0);
+            EXPECT_EQ(read(bankFile(19)), oldSteps);
+            if (!listIsFolder) {
+                EXPECT_EQ(read(bankFile(69)), oldList);
+            }
+            QDir(bankFile(21)).removeRecursively();
+            write(bankFile(21), crlf({"U1Q1S1", "U1Q1S2", "U1Q2S1", "U1Q2S2"}));
+        }
+    }
+    // No temporary file is left beside the slot.
+    const QStringList left = QDir(QFileInfo(bankFile(19)).path()).entryList({QStringLiteral("*.tmp")});
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }

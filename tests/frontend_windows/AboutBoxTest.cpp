@@ -8,11 +8,12 @@
 #include <QFileInfo>
 
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace ket::test {
 namespace {
 
-class AboutBox : public ModuleFixture {
+class AboutBox : public ModuleTest {
 protected:
     FrmAbout &show() {
         startedUp();
@@ -35,19 +36,20 @@ TEST_F(AboutBox, TextsNameTitleVersionAndFolder) {
 }
 
 TEST_F(AboutBox, OkAndBackgroundCloseIt) {
-    show().Command1.Click();
+    input::click(*show().Command1.widget());
     EXPECT_FALSE(FrmAbout_.exists());
-    show().Click();
+    FrmAbout &again = show();
+    input::click(*again.widget(), QPoint(2, again.widget()->height() - 2));  // its bare corner
     EXPECT_FALSE(FrmAbout_.exists());
 }
 
 TEST_F(AboutBox, FolderLineOpensTheFolderAndWritesTheLauncherOtherLinesNothing) {
     QDir(home()).mkpath(QStringLiteral("桌面"));
     FrmAbout &a = show();
-    a.Label1.at(0).Click();
+    input::click(*a.Label1.at(0).widget());
     EXPECT_TRUE(fake.shell.foldersOpened.empty());
     EXPECT_TRUE(fake.shell.shortcuts.empty());
-    a.Label1.at(3).Click();
+    input::click(*a.Label1.at(3).widget());
     EXPECT_EQ(fake.shell.foldersOpened, std::vector<QString>{programDir()});
     ASSERT_EQ(fake.shell.shortcuts.size(), 1u);
     EXPECT_EQ(fake.shell.shortcuts[0].link, home() + "/桌面/计算机模块.desktop");
@@ -59,7 +61,7 @@ TEST_F(AboutBox, FolderLineOpensTheFolderAndWritesTheLauncherOtherLinesNothing) 
 
 TEST_F(AboutBox, FailuresAreSilent) {
     fake.shell.succeed = false;
-    show().Label1.at(3).Click();
+    input::click(*show().Label1.at(3).widget());
     EXPECT_EQ(fake.shell.foldersOpened.size(), 1u);
     EXPECT_TRUE(rig.fatalErrors.empty());
     EXPECT_TRUE(rig.dialogs.calls.empty());
@@ -80,8 +82,8 @@ TEST_F(AboutBox, LauncherFileIsWrittenAndReplaced) {
     platform::ScopedServices useShell(s);
     QDir(home()).mkpath(QStringLiteral("桌面"));
     FrmAbout &a = show();
-    a.Label1.at(3).Click();
-    a.Label1.at(3).Click();
+    input::click(*a.Label1.at(3).widget());
+    input::click(*a.Label1.at(3).widget());
     const QString file = home() + "/桌面/计算机模块.desktop";
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_TRUE(QFileInfo(file).isExecutable());

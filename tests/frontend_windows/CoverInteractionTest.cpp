@@ -9,6 +9,7 @@
 #include "frontend/FrmLogon.h"
 
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace ket::test {
 namespace {
@@ -19,10 +20,10 @@ const QPoint kExamIcon(460 + 75, 168 + 75);
 const QPoint kBackground(60, 400);
 const QPoint kClose(750 + 24, 10);
 
-class Cover : public ModuleFixture {
+class Cover : public ModuleTest {
 protected:
     void SetUp() override {
-        ModuleFixture::SetUp();
+        ModuleTest::SetUp();
         startedUp();
         dispatch([] { FrmFengmian_->Show(); });
         ASSERT_TRUE(FrmFengmian_.exists());
@@ -52,6 +53,7 @@ protected:
         mouse(*f, QEvent::MouseButtonPress, centre(buttons.at(last)), Qt::RightButton);
         EXPECT_TRUE(pressedPic.Visible() && !hoverPic.Visible());
         EXPECT_EQ(QPointF(pressedPic.Left(), pressedPic.Top()), QPointF(buttons.at(last).Left(), buttons.at(last).Top()));
+        mouse(*f, QEvent::MouseButtonRelease, centre(buttons.at(last)), Qt::RightButton);
         hover(*f, centre(panel) + QPoint(0, 150));
         EXPECT_FALSE(hoverPic.Visible() || pressedPic.Visible());
     }
@@ -71,12 +73,14 @@ TEST_F(Cover, IconsShowHoverAndPressedPicturesForAnyButton) {
         {QEvent::MouseMove, kUnitIcon, Qt::NoButton, {1, 0}},
         {QEvent::MouseButtonPress, kUnitIcon, Qt::RightButton, {2, 0}},
         {QEvent::MouseMove, kExamIcon, Qt::NoButton, {0, 1}},
-        {QEvent::MouseButtonPress, kExamIcon, Qt::LeftButton, {0, 2}},
         {QEvent::MouseMove, kBackground, Qt::NoButton, {0, 0}},
+        {QEvent::MouseButtonPress, kExamIcon, Qt::LeftButton, {0, 2}},
     };
+    // Each press is released where it was: the left one opens the panel.
     for (const Step &s : steps) {
         mouse(*f, s.type, s.at, s.button);
         EXPECT_EQ(icons(), s.expect) << s.at.x();
+        if (s.type == QEvent::MouseButtonPress) mouse(*f, QEvent::MouseButtonRelease, s.at, s.button);
     }
 }
 
@@ -163,11 +167,11 @@ TEST_F(Cover, OptionClickStoresTheFlag) {
 }
 
 TEST_F(Cover, OnlyTheLeftButtonDragsTheWindow) {
-    mouse(*f, QEvent::MouseButtonPress, kBackground, Qt::RightButton);
+    click(*f, kBackground, Qt::RightButton);
     EXPECT_EQ(rig.drag.runs, 0);
-    mouse(*f, QEvent::MouseButtonPress, kBackground, Qt::LeftButton);
+    click(*f, kBackground, Qt::LeftButton);
     EXPECT_EQ(rig.drag.runs, 1);
-    mouse(*f, QEvent::MouseButtonPress, centre(f->LblCaption), Qt::LeftButton);
+    click(*f, centre(f->LblCaption), Qt::LeftButton);
     EXPECT_EQ(rig.drag.runs, 2);
 }
 
@@ -176,7 +180,7 @@ TEST_F(Cover, AboutLinkShowsTheAboutBoxModally) {
     rig.dialogs.modals.push_back([&](Form &box) {
         shown = &box == FrmAbout_.ifExists() && box.Visible();
         EXPECT_EQ(FrmAbout_->Label1.at(0).Caption(), "软件版本: V2.0.1");
-        FrmAbout_->Command1.Click();
+        input::click(*FrmAbout_->Command1.widget());
     });
     click(*f, centre(f->LblAbout));
     EXPECT_TRUE(shown);

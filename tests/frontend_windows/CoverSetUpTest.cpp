@@ -19,7 +19,7 @@ int partsShown(int i, const Arrays &...parts) {
 using Counts = std::pair<QString, QString>;
 Counts unitCounts(const FrmFengmian &f, int u) { return {f.LblUnintSL.at(u).Caption(), f.LblUnitWei.at(u).Caption()}; }
 
-class CoverSetUp : public ModuleFixture {
+class CoverSetUp : public ModuleTest {
 protected:
     FrmFengmian &show() {
         startedUp();
@@ -177,9 +177,9 @@ struct Placed {
     double left, top, width, height; // design twips; width/height < 0: not checked
 };
 
-class CoverLayoutAt : public ModuleFixture, public ::testing::WithParamInterface<double> {
+class CoverLayoutAt : public ModuleTest, public ::testing::WithParamInterface<double> {
 protected:
-    CoverLayoutAt() : ModuleFixture(GetParam()) {}
+    CoverLayoutAt() : ModuleTest(GetParam()) {}
 };
 
 TEST_P(CoverLayoutAt, ControlsLieWhereTheDesignPutsThem) {
@@ -191,30 +191,30 @@ TEST_P(CoverLayoutAt, ControlsLieWhereTheDesignPutsThem) {
     EXPECT_NEAR(f.widget()->x(), 112, 0.5);
     EXPECT_NEAR(f.widget()->y(), 84, 0.5);
     const Placed rows[] = {
-        {"LblTiKu", [](FrmFengmian &f) -> Control * { return &f.LblTiKu; }, 2400, 2520, 2250, 2250},
-        {"ImgTiKu2", [](FrmFengmian &f) -> Control * { return &f.ImgTiKu2; }, 2400, 2520, -1, -1},
-        {"LblKaCH", [](FrmFengmian &f) -> Control * { return &f.LblKaCH; }, 6900, 2520, 2250, 2250},
-        {"ImgKaCH1", [](FrmFengmian &f) -> Control * { return &f.ImgKaCH1; }, 6900, 2520, -1, -1},
-        {"LblCaption", [](FrmFengmian &f) -> Control * { return &f.LblCaption; }, 4665, 135, -1, -1},
-        {"LblKmMc", [](FrmFengmian &f) -> Control * { return &f.LblKmMc; }, 3600, 1440, -1, -1},
-        {"LblKmMc1", [](FrmFengmian &f) -> Control * { return &f.LblKmMc1; }, 3615, 1455, -1, -1},
-        {"LblAbout", [](FrmFengmian &f) -> Control * { return &f.LblAbout; }, 450, 8610, 2055, 375},
-        {"LblWeb1", [](FrmFengmian &f) -> Control * { return &f.LblWeb1; }, 2610, 8610, 2235, 330},
-        {"LblQQ1", [](FrmFengmian &f) -> Control * { return &f.LblQQ1; }, 8490, 8610, 1755, 330},
-        {"LblQQ2", [](FrmFengmian &f) -> Control * { return &f.LblQQ2; }, 10290, 8610, 1035, 330},
-        {"PicTiKu", [](FrmFengmian &f) -> Control * { return &f.PicTiKu; }, 15, 420, 11970, 8175},
-        {"PicKaCH", [](FrmFengmian &f) -> Control * { return &f.PicKaCH; }, 15, 420, 11970, 8175},
-        {"LblFanHui1", [](FrmFengmian &f) -> Control * { return &f.LblFanHui1; }, 7320, 7650, 1620, 495},
-        {"LblExit2", [](FrmFengmian &f) -> Control * { return &f.LblExit2; }, 9390, 7650, 1620, 495},
-        {"Label2", [](FrmFengmian &f) -> Control * { return &f.Label2; }, 10335, 6420, -1, -1},
+        {"LblTiKu", [](FrmFengmian &w) -> Control * { return &w.LblTiKu; }, 2400, 2520, 2250, 2250},
+        {"ImgTiKu2", [](FrmFengmian &w) -> Control * { return &w.ImgTiKu2; }, 2400, 2520, -1, -1},
+        {"LblKaCH", [](FrmFengmian &w) -> Control * { return &w.LblKaCH; }, 6900, 2520, 2250, 2250},
+        {"ImgKaCH1", [](FrmFengmian &w) -> Control * { return &w.ImgKaCH1; }, 6900, 2520, -1, -1},
+        {"LblCaption", [](FrmFengmian &w) -> Control * { return &w.LblCaption; }, 4665, 135, -1, -1},
+        {"LblKmMc", [](FrmFengmian &w) -> Control * { return &w.LblKmMc; }, 3600, 1440, -1, -1},
+        {"LblKmMc1", [](FrmFengmian &w) -> Control * { return &w.LblKmMc1; }, 3615, 1455, -1, -1},
+        {"LblAbout", [](FrmFengmian &w) -> Control * { return &w.LblAbout; }, 450, 8610, 2055, 375},
+        {"LblWeb1", [](FrmFengmian &w) -> Control * { return &w.LblWeb1; }, 2610, 8610, 2235, 330},
+        {"LblQQ1", [](FrmFengmian &w) -> Control * { return &w.LblQQ1; }, 8490, 8610, 1755, 330},
+        {"LblQQ2", [](FrmFengmian &w) -> Control * { return &w.LblQQ2; }, 10290, 8610, 1035, 330},
+        {"PicTiKu", [](FrmFengmian &w) -> Control * { return &w.PicTiKu; }, 15, 420, 11970, 8175},
+        {"PicKaCH", [](FrmFengmian &w) -> Control * { return &w.PicKaCH; }, 15, 420, 11970, 8175},
+        {"LblFanHui1", [](FrmFengmian &w) -> Control * { return &w.LblFanHui1; }, 7320, 7650, 1620, 495},
+        {"LblExit2", [](FrmFengmian &w) -> Control * { return &w.LblExit2; }, 9390, 7650, 1620, 495},
+        {"Label2", [](FrmFengmian &w) -> Control * { return &w.Label2; }, 10335, 6420, -1, -1},
         // paper tile 2: first column, second row
-        {"ImgShiJuan(2)", [](FrmFengmian &f) -> Control * { return &f.ImgShiJuan.at(2); }, 390, 1200, -1, -1},
-        {"LblStartKs(3)", [](FrmFengmian &f) -> Control * { return &f.LblStartKs.at(3); }, 6090 + 3390, 1290, 1770, 375},
-        {"LblErr(3)", [](FrmFengmian &f) -> Control * { return &f.LblErr.at(3); }, 6090 + 4680, 1200 + 690, -1, -1},
+        {"ImgShiJuan(2)", [](FrmFengmian &w) -> Control * { return &w.ImgShiJuan.at(2); }, 390, 1200, -1, -1},
+        {"LblStartKs(3)", [](FrmFengmian &w) -> Control * { return &w.LblStartKs.at(3); }, 6090 + 3390, 1290, 1770, 375},
+        {"LblErr(3)", [](FrmFengmian &w) -> Control * { return &w.LblErr.at(3); }, 6090 + 4680, 1200 + 690, -1, -1},
         // unit tile 4: second column, second row
-        {"ImgUnit(4)", [](FrmFengmian &f) -> Control * { return &f.ImgUnit.at(4); }, 4200, 1200, -1, -1},
-        {"LblUnitWei(4)", [](FrmFengmian &f) -> Control * { return &f.LblUnitWei.at(4); }, 4200 + 2190, 1200 + 645, -1, -1},
-        {"LblJinRuXX(4)", [](FrmFengmian &f) -> Control * { return &f.LblJinRuXX.at(4); }, 4200 + 1635, 1275, 1770, 375},
+        {"ImgUnit(4)", [](FrmFengmian &w) -> Control * { return &w.ImgUnit.at(4); }, 4200, 1200, -1, -1},
+        {"LblUnitWei(4)", [](FrmFengmian &w) -> Control * { return &w.LblUnitWei.at(4); }, 4200 + 2190, 1200 + 645, -1, -1},
+        {"LblJinRuXX(4)", [](FrmFengmian &w) -> Control * { return &w.LblJinRuXX.at(4); }, 4200 + 1635, 1275, 1770, 375},
     };
     for (const Placed &r : rows) {
         SCOPED_TRACE(r.name);

@@ -10,7 +10,7 @@ using namespace forms;
 namespace ket::test {
 namespace {
 
-class StartUp : public ModuleFixture {
+class StartUp : public ModuleTest {
 protected:
     void start() {
         dispatch([] { FrmStart_->Show(); });
@@ -89,9 +89,9 @@ TEST_F(StartUp, BankOfAnotherModuleEndsSilentlyAtTheFirstTickBeforeTheCounter) {
     for (Form *f : loadedForms()) EXPECT_FALSE(f->Visible());
 }
 
-class SplashAt : public ModuleFixture, public ::testing::WithParamInterface<double> {
+class SplashAt : public ModuleTest, public ::testing::WithParamInterface<double> {
 protected:
-    SplashAt() : ModuleFixture(GetParam()) {}
+    SplashAt() : ModuleTest(GetParam()) {}
 };
 
 TEST_P(SplashAt, EveryScreenShowsThe440By99Picture) {

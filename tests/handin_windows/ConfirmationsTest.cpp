@@ -12,6 +12,7 @@
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -43,8 +44,8 @@ TEST_F(Confirmations, FirstConfirmationWarnsOfUntouchedOrMarkedQuestions) {
 TEST_F(Confirmations, ConfirmationsLeaveOnlyByTheirButtonsAndTheTipsDialogByItsCloseBox) {
     for (Form *dialog : {static_cast<Form *>(&*FrmEnd1_), static_cast<Form *>(&*FrmEnd2_)}) {
         dialog->Show();
-        pressKey(dialog->widget(), Qt::Key_Escape);
-        pressKey(dialog->widget(), Qt::Key_F4, Qt::AltModifier);
+        input::key(Qt::Key_Escape);
+        input::key(Qt::Key_F4, Qt::AltModifier);
         EXPECT_FALSE(userCloses(*dialog));
         EXPECT_TRUE(dialog->Visible());
     }
@@ -108,13 +109,13 @@ TEST_F(Confirmations, TipsDialogEnterClosesEscAsksAndNoKeepsItOpen) {
     FrmCZTS &tips = *FrmCZTS_;
     EXPECT_TRUE(tips.TopMost());
     tips.Show(vbModal);
-    pressKey(tips.widget(), Qt::Key_Return);
+    input::key(Qt::Key_Return);
     EXPECT_FALSE(FrmCZTS_.exists());
     EXPECT_TRUE(rig.dialogs.calls.empty());
 
     FrmCZTS_->Show(vbModal);
     rig.dialogs.answer(vbNo);
-    pressKey(FrmCZTS_->Command1.widget(), Qt::Key_Escape);
+    input::key(Qt::Key_Escape);
     ASSERT_EQ(rig.dialogs.calls.size(), 1u);
     EXPECT_EQ(rig.dialogs.calls[0].title, "不建议您立即看答案");
     EXPECT_EQ(rig.dialogs.calls[0].buttons, vbYesNo);

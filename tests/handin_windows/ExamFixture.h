@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QMouseEvent>
 
 namespace ket::test {
 
@@ -39,17 +38,9 @@ protected:
     static QString paperCodes() { return readTextLine(ModData.BankPath + QStringLiteral("288891.rar"), 3); }
 };
 
-// The examinee's mouse: a left click in the middle of the control, sent to
-// its widget as the window system would.
-inline void clickOn(forms::Control &c) {
-    QWidget *w = c.widget();
-    const QPointF at = QRectF(w->rect()).center();
-    const QPointF global = w->mapToGlobal(at);
-    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &up);
-}
+// The examinee's mouse: a left click in the middle of the control, through
+// the window system.
+inline void clickOn(forms::Control &c) { testsupport::input::click(*c.widget()); }
 
 // The window manager's close (the close box, Alt+F4); true when it closed.
 inline bool userCloses(forms::Form &f) {

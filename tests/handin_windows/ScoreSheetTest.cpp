@@ -9,6 +9,9 @@
 #include "panel/FrmEnd2.h"
 #include "panel/FrmTm.h"
 
+#include <QFileInfo>
+#include <QWindow>
+
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
@@ -70,6 +73,9 @@ TEST_F(ScoreSheet, ScoresTheGridAndRecordsTheBestScore) {
 TEST_F(ScoreSheet, PageIsCentredAndTheGridTellsEachQuestion) {
     FrmChengji &s = handIn(3);
     EXPECT_EQ(s.WindowState(), vbMaximized);
+    // The caption is what a window list shows for the borderless sheet.
+    ASSERT_NE(s.widget()->windowHandle(), nullptr);
+    EXPECT_EQ(s.widget()->windowHandle()->title(), "成绩");
     rig.clock.advance(100);
     EXPECT_DOUBLE_EQ(s.Picture1.Left(), (s.Width() - s.Picture1.Width()) / 2);
     EXPECT_DOUBLE_EQ(s.Picture1.Top(), (s.Height() - s.Picture1.Height()) / 2);
@@ -159,6 +165,33 @@ TEST_F(ScoreSheet, WrongQuestionReviewStartsOrTellsThatThereIsNone) {
     EXPECT_FALSE(FrmTm_->TimeKS.Enabled());
     rig.clock.advance(100);
     EXPECT_EQ(FrmTm_->LblBiao.Caption(), "错题复习  第1/4题");
+}
+
+// A review that cannot be built leaves the sheet on its paper: the review
+// of the whole paper that follows runs on the paper's own files.
+TEST_F(ScoreSheet, FailedWrongQuestionReviewLeavesTheWholePaperReview) {
+    FrmChengji &s = handIn(36);
+    const QString questionList = ModData.QuestionListPath;
+    const QByteArray paperList = bytes(questionList);
+    const QuestionCode wrong = questionCode(QStringView(paperCodes()).mid(4 * 36, 4));
+    ASSERT_TRUE(QFile::remove(unitStepFile(wrong.unit)));
+    clickOn(s.Command3);
+    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.calls[0].prompt.contains(QFileInfo(unitStepFile(wrong.unit)).fileName()))
+        << rig.dialogs.calls[0].prompt.toStdString();
+    ASSERT_TRUE(FrmChengji_.exists());
+    EXPECT_EQ(ModData.SetIndex, 0);
+    EXPECT_EQ(ModData.QuestionCount, 40);
+    EXPECT_EQ(ModData.QuestionListPath, questionList);
+
+    clickOn(s.Command1);
+    ASSERT_TRUE(FrmTm_.exists());
+    rig.clock.advance(100);
+    EXPECT_EQ(FrmTm_->LblBiao.Caption(), ModData.ModuleName + "-第1套 第1题");
+    EXPECT_EQ(ModData.QuestionListPath, questionList);
+    EXPECT_EQ(bytes(questionList), paperList);
+    EXPECT_EQ(ModData.QuestionCount, 40);
+    EXPECT_TRUE(rig.fatalErrors.empty());
 }
 
 TEST_F(ScoreSheet, ExitGoesBackToTheCoverAndOnlyItsButtonsCloseIt) {

@@ -142,7 +142,7 @@ TEST_P(ChromeLayout, ControlPanelViewsOnBothWindows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ChromeLayout, ::testing::Values(96.0, 120.0),
-                         [](const auto &info) { return info.param == 96.0 ? "Scale1" : "Scale08"; });
+                         [](const auto &tested) { return tested.param == 96.0 ? "Scale1" : "Scale08"; });
 
 // A view whose picture is missing: the old picture and the old view's spots
 // would stay behind, clickable over the wrong entries.

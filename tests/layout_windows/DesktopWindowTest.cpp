@@ -113,7 +113,7 @@ TEST_P(PointerTravel, PopUpsCloseOnlyWhenThePointerMovesFartherThan200Pixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PointerTravel, ::testing::Values(96.0, 120.0),
-                         [](const auto &info) { return info.param == 96.0 ? "Scale1" : "Scale08"; });
+                         [](const auto &tested) { return tested.param == 96.0 ? "Scale1" : "Scale08"; });
 
 TEST(BareWindow, EveryMoveOverTheBareWindowClosesThePopUps) {
     LayoutFixture f;

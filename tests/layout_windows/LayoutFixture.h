@@ -6,6 +6,7 @@
 #include "demo/FrmYanShi.h"
 #include "desktop/FrmMain.h"
 #include "testsupport/ExerciseFolder.h"
+#include "testsupport/RecordedPanel.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -58,4 +59,9 @@ public:
         (void)*FrmYanShi_;
     }
     void removeInterfacePicture(const QString &name) { QFile::remove(examData() + name + QStringLiteral(".rar")); }
+    // What the scene build asked of the question panel.
+    QStringList &panelCalls() { return panel_.calls; }
+
+private:
+    ket::test::RecordedPanel panel_;
 };

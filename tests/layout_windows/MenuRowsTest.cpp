@@ -122,7 +122,7 @@ TEST_P(MenuRows, DemonstrationCascadeAndThirdLevelAimAndStartTheirMovers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MenuRows, ::testing::Values(96.0, 120.0),
-                         [](const auto &info) { return info.param == 96.0 ? "Scale1" : "Scale08"; });
+                         [](const auto &tested) { return tested.param == 96.0 ? "Scale1" : "Scale08"; });
 
 // A garbage slot gives the row 0 (or one past the menu): the aim keeps its
 // previous target and frame and the mover goes on.

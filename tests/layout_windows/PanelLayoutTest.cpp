@@ -84,7 +84,7 @@ TEST_P(PanelLayout, DemonstrationSetUpPutsTheSameSpotsIntoWindowTwips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PanelLayout, ::testing::Values(96.0, 120.0),
-                         [](const auto &info) { return info.param == 96.0 ? "Scale1" : "Scale08"; });
+                         [](const auto &tested) { return tested.param == 96.0 ? "Scale1" : "Scale08"; });
 
 TEST(DemoPanels, StepsParkHighlightsButMoveNoSpotAndEveryLoadLaysOutAgain) {
     LayoutFixture f;

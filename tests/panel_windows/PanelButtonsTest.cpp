@@ -9,6 +9,7 @@
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(PanelButtons, DemonstrationTakesOverOnTheSecondTickAndHandsBack) {
 
     // Ended by the viewer: the desktop and the panel come back and the
     // question loads again.
-    pressKey(FrmYanShi_->widget(), Qt::Key_Escape);
+    input::key(Qt::Key_Escape);
     for (int ms = 0; FrmYanShi_.exists() && ms < 5000; ms += 100) rig.clock.advance(100);
     EXPECT_FALSE(FrmYanShi_.exists());
     EXPECT_TRUE(tm.Visible());

@@ -11,7 +11,6 @@
 #include "panel/FrmTm.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 #include <typeinfo>
 
@@ -44,28 +43,13 @@ protected:
         return *FrmTm_;
     }
 
-    // A mouse event where the window system would deliver it: to the topmost
-    // widget under the middle of `c` (or `at`, pixels from its corner).
-    static void mouseAt(const forms::Control &c, QEvent::Type type, Qt::MouseButton b = Qt::LeftButton,
-                        std::optional<QPoint> at = {}) {
-        QWidget *w = c.widget();
-        QWidget *top = w->window();
-        const QPoint p = w->mapTo(top, at ? *at : w->rect().center());
-        QWidget *target = top->childAt(p);
-        if (!target) target = top;
-        const bool press = type == QEvent::MouseButtonPress;
-        QMouseEvent e(type, QPointF(target->mapFrom(top, p)), QPointF(top->mapToGlobal(p)),
-                      type == QEvent::MouseMove ? Qt::NoButton : b, press ? Qt::MouseButtons(b) : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &e);
-    }
+    // The examinee's mouse through the window system, on the middle of `c`
+    // (or `at`, pixels from its corner).
     static void click(const forms::Control &c, Qt::MouseButton b = Qt::LeftButton) {
-        mouseAt(c, QEvent::MouseMove);
-        mouseAt(c, QEvent::MouseButtonPress, b);
-        mouseAt(c, QEvent::MouseButtonRelease, b);
+        testsupport::input::click(*c.widget(), {}, b);
     }
     static void hover(const forms::Control &c, std::optional<QPoint> at = {}) {
-        mouseAt(c, QEvent::MouseMove, Qt::NoButton, at);
+        testsupport::input::moveTo(*c.widget(), at);
     }
 
     // Records every window shown modal (its type), running `during` while it

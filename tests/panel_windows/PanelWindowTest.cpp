@@ -8,6 +8,7 @@
 using namespace ket;
 using namespace ket::test;
 using namespace forms;
+namespace input = ket::testsupport::input;
 
 namespace {
 
@@ -123,25 +124,32 @@ TEST_F(PanelWindow, KeysGoBackToTheDesktopAndTheQuestionKeepsNoSelection) {
     tm.RtbTM.setText("在桌面上打开“我的电脑”。");
     tm.RtbTM.setSelStart(2);
     tm.RtbTM.setSelLength(4);
-    mouseAt(tm.RtbTM, QEvent::MouseButtonPress);
+    input::press(*tm.RtbTM.widget());
     EXPECT_EQ(tm.RtbTM.SelLength(), 0);
+    input::release(*tm.RtbTM.widget());
     // Pressed at the start of the text and dragged along it.
-    QWidget *text = tm.widget()->childAt(tm.RtbTM.widget()->mapTo(tm.widget(), QPoint(6, 6)));
-    ASSERT_TRUE(text);
-    const auto send = [text](QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(x, 5), QPointF(text->mapToGlobal(QPoint(x, 5))), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(text, &e);
-    };
-    send(QEvent::MouseButtonPress, 2, Qt::LeftButton, Qt::LeftButton);
-    for (int x = 10; x <= 150; x += 20) send(QEvent::MouseMove, x, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, 150, Qt::LeftButton, Qt::NoButton);
+    QWidget &text = *tm.RtbTM.widget();
+    input::drag(text, QPoint(2, 5), text, QPoint(150, 5));
     EXPECT_EQ(tm.RtbTM.SelLength(), 0);
+    // The question's text keeps the panel's focus; the panel is active again
+    // after a click on its bare ground, which leaves the desktop as it is.
+    input::click(*tm.RtbTM.widget());
+    const auto activatePanel = [&tm] {
+        QWidget *w = tm.widget();
+        for (int y = 1; y < w->height(); y += 3)
+            for (int x = 1; x < w->width(); x += 3)
+                if (!w->childAt(x, y)) return input::click(*w, QPoint(x, y));
+    };
     FrmMain_->setWindowState(vbMinimized);
-    pressKey(tm.RtbTM.widget(), Qt::Key_Right);
+    activatePanel();
+    ASSERT_EQ(FrmMain_->WindowState(), vbMinimized);
+    input::key(Qt::Key_Right);
     EXPECT_EQ(FrmMain_->WindowState(), vbNormal);
     EXPECT_EQ(tm.RtbTM.SelLength(), 0);
     FrmMain_->setWindowState(vbMinimized);
-    pressKey(tm.widget(), Qt::Key_A);
+    activatePanel();
+    ASSERT_EQ(FrmMain_->WindowState(), vbMinimized);
+    input::key(Qt::Key_A);
     EXPECT_EQ(FrmMain_->WindowState(), vbNormal);
 }
 

@@ -12,6 +12,8 @@
 #include "core/scene/TextTable.h"
 #include "core/state/ModData.h"
 #include "forms/CursorFile.h"
+#include "tools/mksample/SampleChecks.h"
+#include "core/scene/StepRecordBuilder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -388,3 +390,61 @@ TEST_F(SampleModule, RefusesAFolderThatHoldsSomethingElse) {
 }
 
 } // namespace
+
+// The generator refuses a question that its examinee could not answer as
+// it reads: a right click named but not taken, or an entry named that its
+// menu does not hold.
+TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
+    const auto step = [](const char *action, const QString &slotA, const QString &hint) {
+        sample::Step s;
+        s.action = QString::fromLatin1(action);
+        s.slotA = slotA;
+        s.hint = hint;
+        return s;
+    };
+    const auto path = [&](QStringView spot, int row1, int row2, int row3, const QString &hint) {
+        return step("7000", actionSlotText(u'H', spot, row1, row2, row3, u'0'), hint);
+    };
+    const auto question = [](const QString &text, const sample::Step &s) {
+        return sample::Question{text, {}, {s, sample::end(QStringLiteral("100001"))}};
+    };
+    struct Case {
+        const char *what;
+        sample::Question question;
+        bool agrees;
+    } cases[] = {
+        {"right click named, left click expected",
+         question(QStringLiteral("查看本地磁盘 (C:) 的属性。"),
+                  path(u"95", 0, 0, 0, QStringLiteral("右键单击“本地磁盘 (C:)”，选择“属性”"))),
+         false},
+        {"right click into the drive's menu",
+         question(QStringLiteral("查看本地磁盘 (C:) 的属性。"),
+                  path(u"95", 10, 0, 0, QStringLiteral("右键单击“本地磁盘 (C:)”，选择“属性”"))),
+         true},
+        {"a menu row the hint does not name",
+         question(QStringLiteral("查看属性。"), path(u"95", 9, 0, 0, QStringLiteral("右键单击“本地磁盘 (C:)”，选择“属性”"))),
+         false},
+        {"a right click the hint keeps quiet about",
+         question(QStringLiteral("查看属性。"), path(u"95", 10, 0, 0, QStringLiteral("选择“属性”"))), false},
+        {"a menu without named rows",
+         question(QStringLiteral("在窗口中关闭。"), path(u"D1", 14, 0, 0, QStringLiteral("单击“文件”→“退出”"))), false},
+        {"a third level whose row is named",
+         question(QStringLiteral("启动“磁盘清理”。"),
+                  path(u"84", 10, 3, 2, QStringLiteral("单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"))),
+         true},
+        {"a context menu entry as the hint names it",
+         question(QStringLiteral("利用快捷菜单删除文件夹。"), step("3244", {}, QStringLiteral("右击“备份”文件夹，选择“删除”"))),
+         true},
+        {"a context menu entry the hint names wrongly",
+         question(QStringLiteral("利用快捷菜单删除文件夹。"), step("3245", {}, QStringLiteral("右击“备份”文件夹，选择“删除”"))),
+         false},
+        {"a shortcut menu named, a left click taken",
+         question(QStringLiteral("利用快捷菜单打开。"), step("0001", {}, QStringLiteral("单击“打开”"))), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(sample::disagreements(c.question).isEmpty(), c.agrees)
+            << c.what << ": " << sample::disagreements(c.question).join(u"; ").toStdString();
+    // The generator refuses the whole sample for one such question.
+    const std::vector<sample::Unit> units{{QStringLiteral("u"), {cases[0].question}}};
+    EXPECT_THROW(sample::checkQuestions(units), std::runtime_error);
+}

@@ -141,6 +141,14 @@ TEST(KeySlot, CodesAndTheThreeSlots) {
     b.set(Field::KeySlot(2), u"R6212");
     EXPECT_FALSE(keySlot(StepRecord(b.record()), 2).has_value());
     EXPECT_FALSE(keySlot(StepRecord(QString(90, u'0')), 3).has_value());
+
+    // Exponent forms read past any integer: no key, however they begin.
+    for (const char16_t *slot : {u"P9D99", u"P6E99", u"P6D9 ", u"P-9D9", u"P1D10"}) {
+        b.set(Field::KeySlot(1), QStringView(slot));
+        EXPECT_FALSE(keySlot(StepRecord(b.record()), 1).has_value()) << QString::fromUtf16(slot).toStdString();
+    }
+    b.set(Field::KeySlot(1), u"P6D3 ");
+    EXPECT_EQ(keySlot(StepRecord(b.record()), 1), (KeyStroke{0, 103})) << "6000 is a KeyStroke code";
 }
 
 TEST(CursorSlot, TargetDragAndDemoPointers) {

@@ -61,10 +61,19 @@ TEST(PictureNames, FirstLevelRows) {
     EXPECT_EQ(firstLevelRowPicture(u"84", 3, u"A", slotC), "840300");
     EXPECT_EQ(firstLevelRowPicture(u"80", 2, u"A", slotC), "800200");
 
-    // The demonstration compares keys by number and does not remap.
+    // The demonstration does not remap, and its slot names the menu as
+    // text: a lettered menu's mark never lands on another menu's row.
     EXPECT_EQ(demoFirstLevelRowPicture(u"84", 2, slotC), "SX0100");
     EXPECT_EQ(demoFirstLevelRowPicture(u"Z3", 3, noSlot), "Z30300");
-    EXPECT_EQ(demoFirstLevelRowPicture(u"A2", 1, preMarkSlotText(u"A1", 1, u"XY01")), "XY0100");
+    const QString markA1 = preMarkSlotText(u"A1", 1, u"XY01");
+    struct Demo { const char *menu; int row; const QString &slot; const char *picture; } demo[] = {
+        {"A1", 1, markA1, "XY0100"}, {"A1", 2, markA1, "A10200"}, {"A2", 1, markA1, "A20100"},
+        {"Z3", 1, markA1, "Z30100"}, {"B1", 1, markA1, "B10100"}, {"01", 1, markA1, "010100"},
+        {"84", 2, slotC, "SX0100"},
+    };
+    for (const Demo &d : demo)
+        EXPECT_EQ(demoFirstLevelRowPicture(QString::fromLatin1(d.menu), d.row, d.slot), d.picture)
+            << d.menu << " " << d.row;
 }
 
 TEST(PictureNames, SecondAndThirdLevels) {

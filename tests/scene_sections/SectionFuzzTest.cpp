@@ -11,6 +11,8 @@
 
 #include <random>
 
+namespace input = ket::testsupport::input;
+
 namespace {
 namespace Field = ket::scene::Field;
 using ket::scene::StepRecordBuilder;
@@ -75,7 +77,7 @@ protected:
         case 0: ModData.StepNo = static_cast<std::int16_t>(roll(1, 14)); w.setData(); break;
         case 1: w.doNext(); break;
         case 2: w.GoStep(QString(anyOf(u"0123456789ABCa"))); break;
-        case 3: w.LblXXK[roll(0, 13)].Click(); break;
+        case 3: input::click(*w.LblXXK[roll(0, 13)].widget()); break;
         case 4: w.Text1.setText(QStringList{"abc", "ABD ", "x", ""}[roll(0, 3)]); break;
         case 5: w.Text1.raiseKeyUp(13, 0); break;
         case 6: w.Text2.setText(QStringList{"abc|abd", "abc"}[roll(0, 1)]); break;

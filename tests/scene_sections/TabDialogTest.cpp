@@ -28,7 +28,7 @@ protected:
         return b;
     }
     int hostWidthPx() { return FrmMain_->Image2.Picture().pixelSize().width(); }
-    void click(int index) { FrmMain_->LblXXK[index].Click(); }
+    void click(int index) { ket::testsupport::input::click(*FrmMain_->LblXXK[index].widget()); }
 };
 
 TEST_F(TabDialog, HeadersAndButtonLieOverTheHostAndTheStepBeginsOnAnotherTab) {
@@ -55,6 +55,7 @@ TEST_F(TabDialog, HeadersAndButtonLieOverTheHostAndTheStepBeginsOnAnotherTab) {
 TEST_F(TabDialog, ClicksSwitchPagesAndOnlyTheTargetTabMakesTheBoxUsable) {
     writeSteps({tabStep(u'1', u'2').record()});
     FrmMain &w = *FrmMain_;
+    w.Show();
     w.setData();
     click(2);
     EXPECT_EQ(hostWidthPx(), 300) << "the step's own picture";
@@ -86,6 +87,7 @@ TEST_F(TabDialog, ButtonsGoBackAndNeverBelowStepOne) {
     writeSteps({tabStep(u'1', u'2').record(), tabStep(u'1', u'2').record(), step(u"0001").record(),
                 back(2).record(), back(0).record(), back(2).set(Field::TabCode, ket::scene::tabCodeText(u'A', u'1', u'2', 2)).record()});
     FrmMain &w = *FrmMain_;
+    w.Show();
     struct Case {
         int from, to;
     } cases[] = {{2, 1}, {1, 1}, {4, 2}, {5, 4}, {6, 4}};
@@ -114,6 +116,7 @@ TEST_F(TabDialog, ThirteenTabsLieOnTwoRowsAndTheChosenRowComesForward) {
     const ket::scene::TabTemplateRow row{u'Z', 600, 300, pages, 3500, 100, 100, 100, 100};
     writeSteps({tabStep(u'8', u'3').set(Field::TabLetter, u"Z").record()});
     FrmMain &w = *FrmMain_;
+    w.Show();
     w.TabTemplate = ket::scene::templateText(row); // a letter without template keeps the last one
     w.setData();
     EXPECT_EQ(w.TabCount, 13);

@@ -15,7 +15,7 @@ protected:
     }
     std::vector<forms::Timer *> stepTimers(FrmYanShi &w) {
         return {&w.Timer1, &w.Timer2, &w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6,
-                &w.Timer7, &w.Timer8, &w.Timer9, &w.Timer10, &w.Timer11};
+                &w.Timer7, &w.Timer8, &w.Timer9};
     }
 };
 
@@ -45,7 +45,7 @@ TEST_F(DemoBuild, EndRecordEndsTheBuildAndStartsTheEndTimer) {
     EXPECT_TRUE(w.TimEnd.Enabled());
     EXPECT_FALSE(w.Timer2.Enabled()) << "no pointer aim after the end record";
     EXPECT_EQ(ModData.QuestionStatus[1], 1) << "the demonstration never completes a question";
-    EXPECT_TRUE(ket::scene::recordedPanel().calls.isEmpty()) << "the demonstration raises nothing";
+    EXPECT_TRUE(panelCalls().isEmpty()) << "the demonstration raises nothing";
 }
 
 TEST_F(DemoBuild, PathClickStepTakesItsPathFromSlotAOrElseSlotB) {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"WholePaperReview", 0, 4, 2, 2, 5, true, {"LblUnit=未完成的题目 1 3 5"}, "F"},
         EndCase{"WrongQuestionReview", 20, -1, 2, 2, 5, true,
                 {"LblUnit=未完成的题目 1 3 5", "LblBiao=错题复习  第2/5题"}, "T"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 class QuestionEndOnce : public SceneFixture {};
 

@@ -3,8 +3,8 @@
 // exercise state that points the scene build at it.
 #include "common/TextFile.h"
 #include "core/scene/StepRecordBuilder.h"
-#include "scene/QuestionPanel.h"
 #include "testsupport/ExerciseFolder.h"
+#include "testsupport/RecordedPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +24,9 @@ protected:
         ModData.QuestionCount = 3;
         for (int q = 1; q <= 3; ++q) ModData.DoneFlag[static_cast<size_t>(q)] = QStringLiteral("F");
     }
+    // What the scene build asked of the question panel.
+    QStringList &panelCalls() { return panel_.calls; }
+
+private:
+    ket::test::RecordedPanel panel_;
 };

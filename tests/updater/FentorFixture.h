@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,16 +65,8 @@ protected:
     }
     bool ended() const { return !rig.endCodes.empty(); }
 
-    // A real click on a button of the window.
-    static void click(forms::CommandButton &b) {
-        QWidget *w = b.widget();
-        const QPoint at = w->rect().center();
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(t, at, w->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(w, &e);
-        }
-    }
+    // A real click on a button of the window, through the window system.
+    static void click(forms::CommandButton &b) { ket::testsupport::input::click(*b.widget()); }
 
     static constexpr const char *kDownloadPage = "http://127.0.0.1:9/download.asp?km=";
 

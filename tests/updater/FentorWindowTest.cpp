@@ -136,15 +136,21 @@ TEST_F(Fentor, DownloadFailureMessageShowsAboveTheTopmostWindow) {
     loadPage(w);
     rig.clock.advance(100);
     DialogService *scripted = setDialogs(nullptr);  // the real message box
-    bool onTop = false;
-    QTimer::singleShot(0, [&] {
+    bool shown = false, onTop = false;
+    QTimer watch;  // from the message's own loop, once it shows
+    QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget *box = QApplication::activeModalWidget();
-        ASSERT_NE(box, nullptr);
+        if (!box) return;
+        watch.stop();
+        shown = true;
         onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         box->close();
     });
+    watch.start(0);
     click(w.Command2);
+    watch.stop();
     setDialogs(scripted);
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(onTop);
     EXPECT_EQ(rig.endCodes, std::vector<int>{0});
 }

@@ -9,6 +9,7 @@
 #include "ModuleFacts.h"
 #include "Papers.h"
 #include "Records.h"
+#include "SampleChecks.h"
 #include "TextTableWriter.h"
 #include "Units.h"
 
@@ -42,8 +43,9 @@ void prepareFolder(const QString &programDir) {
 } // namespace
 
 void writeSampleModule(const QString &programDir) {
-    prepareFolder(programDir);
     const std::vector<Unit> units = sampleUnits();
+    checkQuestions(units);
+    prepareFolder(programDir);
     const std::vector<QStringList> papers = samplePapers(units);
 
     ket::writeDescriptor(programDir, descriptorLines(units));

@@ -82,10 +82,10 @@ Unit actionsUnit() {
               slotsOnly(pic::kDesktop, u"00000"_s + keySlotText(0, 13), {}, u"按 Enter 键"_s),
               slotsOnly(pic::kDesktop, {}, keySlotText(0, 5) + u"00000"_s, u"按小键盘的 9 键"_s),
               end(pic::kDesktop)}},
-            {u"在“我的文档”窗口中撤消上一次操作，然后关闭写字板窗口。"_s, {},
+            {u"在“我的文档”窗口中撤消上一次操作，然后选定窗口中的全部内容。"_s, {},
              {menuCommand(pic::kDocs, u"A3"_s, u"A2", 1, u"按 Ctrl+Z 或单击“编辑”→“撤消”"_s),
-              menuCommand(pic::kIeWindow, u"D0"_s, u"D1", 14, u"按 Alt+F4 或单击“文件”→“退出”"_s),
-              end(pic::kDesktop)}},
+              menuCommand(pic::kDocs, u"A3"_s, u"A2", 8, u"按 Ctrl+A 或单击“编辑”→“全选”"_s),
+              end(pic::kDocsAllSelected)}},
             oneStep(u"在桌面上选中“我的电脑”图标。"_s, frames, pic::kDesktop),
         },
     };

@@ -59,7 +59,7 @@ Unit panelsUnit() {
                      path(pic::kControlPanelClassic, u"N1"_s, u"A1"_s, u"46", 0, 0, 0, u"双击“显示”图标"_s),
                      pic::kControlPanelClassic),
             question(u"在“我的电脑”窗口中查看本地磁盘 (C:) 的属性。"_s,
-                     path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 0, 0, 0, u"右键单击本地磁盘 (C:)，选择“属性”"_s),
+                     path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 10, 0, 0, u"右键单击“本地磁盘 (C:)”，选择“属性”"_s),
                      pic::kMyComputer),
             question(u"在桌面上打开“网上邻居”。"_s,
                      path(pic::kDesktop, u"00"_s, u"M0"_s, u"63", 0, 0, 0, u"双击桌面上的“网上邻居”图标"_s),

@@ -24,13 +24,22 @@
 #include "panel/FrmEnd2.h"
 #include "panel/FrmTm.h"
 #include "scene/SceneFrame.h"
+#include "core/scene/ActionCode.h"
+#include "core/scene/ActionSlot.h"
+#include "core/scene/CurrentStep.h"
+#include "forms/Dialogs.h"
+#include "forms/Keys.h"
 #include "testsupport/ExerciseFolder.h"
+#include "testsupport/Input.h"
+#include "testsupport/ScriptedExaminee.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -39,26 +48,10 @@ using namespace Qt::StringLiterals;
 // The unit of the sample whose questions show the desktop's panels and menus.
 constexpr int kPanelUnit = 4;
 
-// The mouse as the window system delivers it: to the topmost widget under
-// the control's centre.
-void mouseAt(forms::Control &c, QEvent::Type type) {
-    QWidget *top = c.widget()->window();
-    const QPoint at = c.widget()->mapTo(top, c.widget()->rect().center());
-    QWidget *target = top->childAt(at);
-    if (!target) target = top;
-    const bool press = type == QEvent::MouseButtonPress;
-    QMouseEvent e(type, target->mapFrom(top, at), top->mapToGlobal(at),
-                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &e);
-}
+// The mouse through the window system, on the control's centre.
+void click(forms::Control &c) { ket::testsupport::input::click(*c.widget()); }
 
-void click(forms::Control &c) {
-    mouseAt(c, QEvent::MouseButtonPress);
-    mouseAt(c, QEvent::MouseButtonRelease);
-}
-
-void hover(forms::Control &c) { mouseAt(c, QEvent::MouseMove); }
+void hover(forms::Control &c) { ket::testsupport::input::moveTo(*c.widget()); }
 
 class Shots {
 public:
@@ -106,10 +99,41 @@ public:
     }
 
     // A window as it is, without outlines.
-    void save(forms::Form &w, const QString &name) {
+    void save(forms::Form &w, const QString &name) { save(w.widget()->grab(), name); }
+
+    void save(const QPixmap &picture, const QString &name) {
         const QString file = out_ + u"/"_s + name + u".png"_s;
-        if (!w.widget()->grab().save(file)) std::fprintf(stderr, "shots: cannot write %s\n", qPrintable(file));
+        if (!picture.save(file)) std::fprintf(stderr, "shots: cannot write %s\n", qPrintable(file));
         else std::printf("%s\n", qPrintable(file));
+    }
+
+    // The desktop with the popup menu that is open over it, as the screen
+    // shows them.
+    void saveWithPopup(FrmMain &w, const QString &name) {
+        QPixmap picture = w.widget()->grab();
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            QPainter painter(&picture);
+            painter.drawPixmap(w.widget()->mapFromGlobal(menu->mapToGlobal(QPoint())), menu->grab());
+        }
+        save(picture, name);
+    }
+
+    // The first question of the sample's units whose step 1 `fits`, loaded
+    // on the desktop; null when none does.
+    FrmMain *firstDesktop(const std::function<bool(const ket::scene::StepRecord &)> &fits) {
+        for (int unit = 0; unit <= kPanelUnit; ++unit) {
+            useUnit(unit);
+            for (int q = 1; q <= ket::state::kMaxQuestions; ++q) {
+                FrmMain &w = desktop(q);
+                if (fits(ket::scene::currentStep())) return &w;
+            }
+        }
+        useUnit(kPanelUnit);
+        return nullptr;
+    }
+
+    ket::testsupport::ScriptedExaminee examinee(FrmMain &w) {
+        return ket::testsupport::ScriptedExaminee(w, [this](int ms) { advance(ms); });
     }
 
     // The state of a mock paper handed in: paper 1, the first `completed`
@@ -196,6 +220,67 @@ const Screen kScreens[] = {
          click(w.Lbl1J[10]);
          click(w.Lbl2J[3]);
          s.photograph(w, u"cascade-level3"_s);
+     }},
+    // The examinee part of the way through a step, as a person sees it
+    // mid-action: down the Start menu's cascades to the third level along
+    // the step's click path, the pointer resting on the last row.
+    {u"examinee-cascade", [](Shots &s) {
+         FrmMain &w = s.desktop(4);
+         const QString slot = ket::scene::currentStep().SlotA().text();
+         ket::testsupport::ScriptedExaminee examinee = s.examinee(w);
+         examinee.click(w.StartMenu);
+         examinee.click(w.LblZHU[84]);
+         examinee.click(w.Lbl1J[slot.mid(3, 2).toInt()]);
+         examinee.click(w.Lbl2J[slot.mid(5, 2).toInt()]);
+         examinee.hover(w.Lbl3J[slot.mid(7, 2).toInt()]);
+         s.photograph(w, u"examinee-cascade"_s);
+     }},
+    // The context menu of the step's target, open.
+    {u"examinee-menu", [](Shots &s) {
+         FrmMain *w = s.firstDesktop([](const ket::scene::StepRecord &r) {
+             return r.MenuSlot().startsWith(u'R') ||
+                    ket::scene::actionKind(r.ActionCode()) == ket::scene::ActionKind::PopupStep;
+         });
+         if (!w) return;
+         forms::DialogService *scripted = forms::setDialogs(nullptr);  // the real popup menu
+         QTimer watch;
+         QObject::connect(&watch, &QTimer::timeout, [&] {
+             if (!QApplication::activePopupWidget()) return;
+             watch.stop();
+             s.saveWithPopup(*w, u"examinee-menu"_s);
+             while (QApplication::activePopupWidget()) ket::testsupport::input::key(Qt::Key_Escape);
+         });
+         watch.start(0);
+         s.examinee(*w).click(w->Label1, forms::vbRightButton);
+         watch.stop();
+         forms::setDialogs(scripted);
+         s.useUnit(kPanelUnit);
+     }},
+    // A rubber band pressed on its source box and dragged past the target,
+    // the button still held.
+    {u"examinee-band", [](Shots &s) {
+         FrmMain *w = s.firstDesktop([](const ket::scene::StepRecord &r) {
+             return ket::scene::actionKind(r.ActionCode()) == ket::scene::ActionKind::RubberBand &&
+                    r.DragShift().toInt() == 0;
+         });
+         if (!w) return;
+         QWidget &source = *w->Label4.widget();
+         QWidget &target = *w->Label1.widget();
+         ket::testsupport::input::press(source);
+         for (int i = 1; i <= 6; ++i) {
+             const QPoint from = target.mapFromGlobal(source.mapToGlobal(source.rect().center()));
+             const QPoint beyond = target.rect().bottomRight() + QPoint(20, 10);
+             ket::testsupport::input::moveTo(target, from + (beyond - from) * i / 6);
+         }
+         s.photograph(*w, u"examinee-band"_s);
+         ket::testsupport::input::release(target, target.rect().bottomRight() + QPoint(20, 10));
+         s.useUnit(kPanelUnit);
+     }},
+    // Hand-holding: the step's hint and its red frames.
+    {u"examinee-frames", [](Shots &s) {
+         const std::int16_t mode = std::exchange(ModData.RunMode, ket::state::kHandHolding);
+         s.photograph(s.desktop(4), u"examinee-frames"_s);
+         ModData.RunMode = mode;
      }},
     {u"menu-bar-a", [](Shots &s) {
          FrmMain &w = s.desktop(1);

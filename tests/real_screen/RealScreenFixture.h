@@ -1,0 +1,97 @@
+#pragma once
+// The sample module on a real X display (scripts/xscreen.sh gives each run
+// its own screen and a window manager), driven by the X server's test
+// extension: the window manager, activation and Qt's focus are in the loop.
+#include "../panel_windows/PanelFixture.h"
+#include "testsupport/XTestInput.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QImage>
+#include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace ket::test {
+
+// The real screen's size in pixels (the application made first).
+inline QSize realScreenSize() {
+    forms::ensureApplication();
+    return QGuiApplication::primaryScreen()->size();
+}
+
+class RealScreen : public PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        // The program sees the screen it runs on.
+        const QSize size = realScreenSize();
+        forms::pinScreen(forms::ScreenInfo::fromDpi(96, 96, size.width(), size.height()));
+        device = testsupport::makeXTestDevice();
+        ASSERT_TRUE(device) << "runs on an X display with the test extension (scripts/xscreen.sh)";
+    }
+
+    // Returns once the window manager has mapped the window and it shows.
+    static void waitExposed(const forms::Form &f) {
+        QWindow *w = f.widget()->windowHandle();
+        const QDeadlineTimer deadline(5000);
+        while ((!w || !w->isExposed()) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            w = f.widget()->windowHandle();
+        }
+        ASSERT_TRUE(w && w->isExposed());
+    }
+
+    void xclick(const forms::Control &c, Qt::MouseButton b = Qt::LeftButton, std::optional<QPoint> at = {}) {
+        QWidget &w = *c.widget();
+        const QPoint p = at ? *at : w.rect().center();
+        device->pointerTo(w, p);
+        device->settle();
+        device->buttonDown(b);
+        device->buttonUp(b);
+        device->settle();
+        // The window manager gives the clicked window the focus in its own
+        // time; a person sees it happen before the next key.
+        const QDeadlineTimer deadline(2000);
+        while (QApplication::activeWindow() != w.window() && w.window()->isVisible() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // The modifiers go down first and up last, as a person holds them.
+    void xkey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool keypad = false) {
+        const std::pair<Qt::KeyboardModifier, int> held[] = {
+            {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
+        for (const auto &[m, k] : held)
+            if (mods & m) device->keyDown(k, false, {});
+        device->keyDown(key, keypad, {});
+        device->keyUp(key, keypad, {});
+        for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+            if (mods & it->first) device->keyUp(it->second, false, {});
+        device->settle();
+    }
+    void xtype(const QString &text) {
+        for (const QChar c : text) {
+            device->keyDown(0, false, QString(c));
+            device->keyUp(0, false, QString(c));
+        }
+        device->settle();
+    }
+
+    // The screen's pixels as the X server holds them; saved beside the test
+    // when KET_SHOTS names a folder, to be looked at.
+    static QImage screenPixels(const QString &name = {}) {
+        // What the last input changed is painted and on the server first.
+        const QDeadlineTimer painted(150);
+        while (!painted.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const QImage image = screen->grabWindow(0).toImage();
+        if (const QString dir = qEnvironmentVariable("KET_SHOTS"); !dir.isEmpty() && !name.isEmpty())
+            image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return image;
+    }
+
+    std::unique_ptr<testsupport::InputDevice> device;
+};
+
+} // namespace ket::test

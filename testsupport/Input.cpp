@@ -1,0 +1,293 @@
+#include "testsupport/Input.h"
+
+#include "testsupport/XTestInput.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QStyleHints>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+
+namespace ket::testsupport {
+
+namespace {
+
+// The modifier keys and the state they stand for.
+struct ModifierKey {
+    int key;
+    Qt::KeyboardModifier modifier;
+};
+constexpr ModifierKey kModifierKeys[] = {{Qt::Key_Control, Qt::ControlModifier},
+                                         {Qt::Key_Shift, Qt::ShiftModifier},
+                                         {Qt::Key_Alt, Qt::AltModifier},
+                                         {Qt::Key_Meta, Qt::MetaModifier}};
+
+Qt::KeyboardModifier modifierOfKey(int key) {
+    for (const ModifierKey &m : kModifierKeys)
+        if (m.key == key) return m.modifier;
+    return Qt::NoModifier;
+}
+
+// The keys of a US keyboard that type another character with Shift, as the
+// window system's layout has them.
+constexpr char16_t kUnshifted[] = u"`1234567890-=[]\\;',./";
+constexpr char16_t kShifted[] = u"~!@#$%^&*()_+{}|:\"<>?";
+
+QChar shiftedOf(QChar c) {
+    const qsizetype at = QStringView(kUnshifted).indexOf(c);
+    return at >= 0 ? QChar(kShifted[at]) : c;
+}
+
+// A key as the window system reports it: the layout applies Shift, Ctrl
+// turns a letter into its control character, Shift+Tab is the back-tab.
+struct ReportedKey {
+    int key;
+    QString text;
+};
+ReportedKey reportedKey(int key, const QString &text, Qt::KeyboardModifiers held) {
+    if (key == Qt::Key_Tab && (held & Qt::ShiftModifier)) return {Qt::Key_Backtab, text};
+    if (text.size() != 1) return {key, text};
+    QChar c = text[0];
+    if (held & Qt::ShiftModifier) {
+        c = c.isLetter() ? c.toUpper() : shiftedOf(c);
+        if (c != text[0] && !c.isLetter()) key = c.unicode();  // Qt's code for the symbol is its character
+    }
+    if ((held & Qt::ControlModifier) && c.toUpper() >= u'A' && c.toUpper() <= u'Z')
+        c = QChar(c.toUpper().unicode() - u'A' + 1);
+    return {key, QString(c)};
+}
+
+// QTest's way into the window system, offscreen: each event enters through
+// the window's QWindow and goes the way a platform plugin's event goes.
+class WindowSystemDevice final : public InputDevice {
+public:
+    void pointerTo(QWidget &w, QPoint at) override {
+        global_ = w.mapToGlobal(at);
+        // While a button is held the window pressed keeps the pointer, as the
+        // X server's implicit grab has it.
+        if (!buttons_) window_ = w.window()->windowHandle();
+        // The program asks QCursor where the pointer is (popup menus).
+        QCursor::setPos(global_);
+        send(QEvent::MouseMove, Qt::NoButton);
+    }
+
+    void buttonDown(Qt::MouseButton b) override {
+        if (!window_) return;
+        if (!buttons_) activateForClick(*window_);
+        buttons_ |= b;
+        send(QEvent::MouseButtonPress, b);
+    }
+
+    void buttonUp(Qt::MouseButton b) override {
+        buttons_ &= ~Qt::MouseButtons(b);
+        send(QEvent::MouseButtonRelease, b);
+    }
+
+    void keyDown(int key, bool keypad, const QString &text) override {
+        sendKey(QEvent::KeyPress, key, keypad, text);
+        held_ |= modifierOfKey(key);
+    }
+
+    void keyUp(int key, bool keypad, const QString &text) override {
+        sendKey(QEvent::KeyRelease, key, keypad, text);
+        held_ &= ~Qt::KeyboardModifiers(modifierOfKey(key));
+    }
+
+    // A person pauses between actions: presses on either side of a settle
+    // are never one double click.
+    void settle() override {
+        QCoreApplication::processEvents();
+        time_ += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+    }
+
+private:
+    // A click-to-focus window manager activates the window clicked, unless a
+    // popup holds the pointer or a modal window blocks it.
+    static void activateForClick(QWindow &window) {
+        if (QGuiApplication::focusWindow() == &window || QApplication::activePopupWidget()) return;
+        if (window.type() == Qt::Popup || window.type() == Qt::ToolTip ||
+            window.flags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            return;
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->windowHandle() != &window) return;
+        window.requestActivate();
+        QCoreApplication::processEvents();
+    }
+
+    void send(QEvent::Type type, Qt::MouseButton b) {
+        if (!window_) return;
+        time_ += kEventMs;
+        qt_handleMouseEvent(window_, window_->mapFromGlobal(global_), global_, buttons_, b, type, held_,
+                            static_cast<int>(time_));
+    }
+
+    void sendKey(QEvent::Type type, int key, bool keypad, const QString &text) {
+        // Keys go to the window with the focus, whatever the pointer is over.
+        QWindow *window = QGuiApplication::focusWindow();
+        if (!window) return;
+        const ReportedKey k = reportedKey(key, text, held_);
+        // The state before the key, as X reports it; Qt adds the key's own.
+        qt_handleKeyEvent(window, type, k.key, held_ | (keypad ? Qt::KeypadModifier : Qt::NoModifier), k.text);
+    }
+
+    static constexpr ulong kEventMs = 16;
+    QPointer<QWindow> window_;
+    QPoint global_;
+    Qt::MouseButtons buttons_;
+    Qt::KeyboardModifiers held_;
+    ulong time_ = 1'000'000'000;  // far from the times of any other source of presses
+};
+
+std::unique_ptr<InputDevice> platformDevice() {
+    if (QGuiApplication::platformName() == u"xcb") {
+        if (auto device = makeXTestDevice()) return device;
+        qWarning("No input through the X server's test extension: input goes through Qt's window system alone");
+    }
+    return std::make_unique<WindowSystemDevice>();
+}
+
+} // namespace
+
+InputDevice &inputDevice() {
+    static const std::unique_ptr<InputDevice> device = platformDevice();
+    return *device;
+}
+
+namespace input {
+
+namespace {
+
+QPoint middleOr(QWidget &w, std::optional<QPoint> at) { return at.value_or(w.rect().center()); }
+
+// The modifier keys of `mods`, down in a person's order and up in reverse.
+void holdModifiers(InputDevice &d, Qt::KeyboardModifiers mods) {
+    for (const ModifierKey &m : kModifierKeys)
+        if (mods & m.modifier) d.keyDown(m.key, false, {});
+}
+void releaseModifiers(InputDevice &d, Qt::KeyboardModifiers mods) {
+    for (auto m = std::rbegin(kModifierKeys); m != std::rend(kModifierKeys); ++m)
+        if (mods & m->modifier) d.keyUp(m->key, false, {});
+}
+
+// What a key types by itself, before the layout applies any modifier.
+QString textOfKey(int key, bool keypad) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar(key - Qt::Key_A + u'a'));
+    if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) return QString(QChar(key));
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QStringLiteral("\x1b");
+    case Qt::Key_Delete: return keypad ? QString() : QStringLiteral("\x7f");
+    default: return {};
+    }
+}
+
+// The device, once what the program did last has reached the screen: a
+// person acts on the windows as they see them, after a new window has
+// taken the focus.
+InputDevice &readyDevice() {
+    InputDevice &d = inputDevice();
+    d.settle();
+    return d;
+}
+
+void keyStroke(InputDevice &d, int key, bool keypad, const QString &text) {
+    d.keyDown(key, keypad, text);
+    d.keyUp(key, keypad, text);
+}
+
+} // namespace
+
+void moveTo(QWidget &w, std::optional<QPoint> at) {
+    InputDevice &d = readyDevice();
+    d.pointerTo(w, middleOr(w, at));
+    d.settle();
+}
+
+namespace {
+enum ButtonMotion { kDown = 1, kUp = 2 };
+
+// The pointer to `at` of `w` and the button down, up or both; the modifiers
+// go down before a press and stay held until after the release.
+void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods, int motion) {
+    InputDevice &d = readyDevice();
+    if (motion & kDown) holdModifiers(d, mods);
+    d.pointerTo(w, middleOr(w, at));
+    if (motion & kDown) d.buttonDown(b);
+    if (motion & kUp) {
+        d.buttonUp(b);
+        releaseModifiers(d, mods);
+    }
+    d.settle();
+}
+} // namespace
+
+void press(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+    workButton(w, at, b, mods, kDown);
+}
+
+void release(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+    workButton(w, at, b, mods, kUp);
+}
+
+void click(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+    workButton(w, at, b, mods, kDown | kUp);
+}
+
+void doubleClick(QWidget &w, std::optional<QPoint> at) {
+    InputDevice &d = readyDevice();
+    d.pointerTo(w, middleOr(w, at));
+    for (int i = 0; i < 2; ++i) {
+        d.buttonDown(Qt::LeftButton);
+        d.buttonUp(Qt::LeftButton);
+    }
+    d.settle();
+}
+
+void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardModifiers mods, int moves) {
+    InputDevice &d = readyDevice();
+    holdModifiers(d, mods);
+    d.pointerTo(from, fromAt);
+    d.buttonDown(Qt::LeftButton);
+    d.settle();
+    // The way from the press to the drop, in points of `to`.
+    const QPoint start = to.mapFromGlobal(from.mapToGlobal(fromAt));
+    for (int i = 1; i <= moves; ++i) d.pointerTo(to, start + (toAt - start) * i / std::max(moves, 1));
+    d.buttonUp(Qt::LeftButton);
+    releaseModifiers(d, mods);
+    d.settle();
+}
+
+void key(int qtKey, Qt::KeyboardModifiers mods) {
+    InputDevice &d = readyDevice();
+    const bool keypad = mods.testFlag(Qt::KeypadModifier);
+    holdModifiers(d, mods);
+    keyStroke(d, qtKey, keypad, textOfKey(qtKey, keypad));
+    releaseModifiers(d, mods);
+    d.settle();
+}
+
+void type(const QString &text) {
+    InputDevice &d = readyDevice();
+    for (QChar c : text) {
+        // A capital or a shifted symbol is typed with Shift held, as a
+        // person types it on a US keyboard.
+        const qsizetype shifted = QStringView(kShifted).indexOf(c);
+        const bool shift = (c >= u'A' && c <= u'Z') || shifted >= 0;
+        const QChar plain = shifted >= 0 ? QChar(kUnshifted[shifted]) : shift ? c.toLower() : c;
+        const int qtKey = plain >= u'a' && plain <= u'z' ? plain.toUpper().unicode() : plain.unicode();
+        if (shift) d.keyDown(Qt::Key_Shift, false, {});
+        keyStroke(d, qtKey, false, QString(plain));
+        if (shift) d.keyUp(Qt::Key_Shift, false, {});
+    }
+    d.settle();
+}
+
+} // namespace input
+} // namespace ket::testsupport
