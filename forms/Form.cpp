@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
@@ -201,11 +202,21 @@ void Form::applyPlace() {
     } else if (state_ == vbMaximized && borderStyle_ != vbBSNone) {
         widget_->setWindowState(Qt::WindowMaximized);
     } else {
-        widget_->setWindowState(Qt::WindowNoState);
         // A borderless maximised window simply covers the screen, with or
         // without a window manager.
         const QRect outer = state_ == vbMaximized ? QRect(0, 0, pixelsX(screen().Width), pixelsY(screen().Height))
                                                   : pixelRect(left_, top_, width_, height_);
+        // A window manager takes a borderless window the size of the screen
+        // for an old-style full-screen one and, while it is active, stacks it
+        // above the windows that stay on top; told that it is maximised, it
+        // keeps it among the ordinary windows.
+        if (borderStyle_ == vbBSNone && widget_->screen() && outer == widget_->screen()->geometry()) {
+            if (!widget_->isMaximized()) widget_->setGeometry(outer);  // where it maps, before the manager acts
+            widget_->setWindowState(Qt::WindowMaximized);
+            applying_ = false;
+            return;
+        }
+        widget_->setWindowState(Qt::WindowNoState);
         const QSize client = (outer.size() - frameExtra()).expandedTo(QSize(0, 0));
         widget_->move(outer.topLeft());
         const bool fixed = borderStyle_ == vbFixedSingle || borderStyle_ == vbFixedDialog || borderStyle_ == vbFixedToolWindow;
@@ -220,8 +231,12 @@ void Form::applyPlace() {
     applying_ = false;
 }
 
+// A window covering the screen is the manager's to place while maximised
+// (see applyPlace): what it reports on the way is not a move by the user.
+bool Form::coversAsMaximised() const { return borderStyle_ == vbBSNone && widget_->isMaximized(); }
+
 void Form::widgetMoved() {
-    if (applying_ || state_ != vbNormal || !widget_) return;
+    if (applying_ || state_ != vbNormal || !widget_ || coversAsMaximised()) return;
     // The user or the window manager moved the window: take its place.
     const QPoint at = widget_->pos();
     if (at.x() != pixelsX(left_)) left_ = twipsX(at.x());
@@ -230,7 +245,7 @@ void Form::widgetMoved() {
 
 void Form::widgetResized() {
     if (!widget_) return;
-    if (!applying_ && state_ == vbNormal) {
+    if (!applying_ && state_ == vbNormal && !coversAsMaximised()) {
         const QSize outer = widget_->size() + frameExtra();
         if (outer.width() != pixelRect(left_, top_, width_, height_).width()) width_ = twipsX(outer.width());
         if (outer.height() != pixelRect(left_, top_, width_, height_).height()) height_ = twipsY(outer.height());

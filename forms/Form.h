@@ -144,6 +144,7 @@ private:
     void applyFlags();
     void changeKind(bool &field, bool on);
     void applyPlace();
+    bool coversAsMaximised() const;
     void showWindow(bool activate);
     void widgetMoved();
     void widgetResized();

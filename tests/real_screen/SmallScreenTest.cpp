@@ -7,14 +7,20 @@ using namespace ket::test;
 
 namespace {
 
-using SmallScreen = RealScreen;
+class SmallScreen : public RealScreen {
+protected:
+    // The second unit's first question, its windows mapped.
+    void firstQuestionShown() {
+        ASSERT_LE(screen.height(), 650) << "runs on a small screen";
+        startUnit(1);
+        waitExposed(*FrmMain_);
+        waitExposed(*FrmTm_);
+    }
+    const QSize screen = realScreenSize();
+};
 
 TEST_F(SmallScreen, TheDesktopCoversTheScreenAfterTheFirstQuestion) {
-    const QSize screen = realScreenSize();
-    ASSERT_LE(screen.height(), 650) << "runs on a small screen";
-    startUnit(1);
-    waitExposed(*FrmMain_);
-    waitExposed(*FrmTm_);
+    ASSERT_NO_FATAL_FAILURE(firstQuestionShown());
     // Another question from the panel restores the desktop once more.
     xclick(FrmTm_->CmdNext);
     rig.clock.advance(100);
@@ -31,6 +37,38 @@ TEST_F(SmallScreen, TheDesktopCoversTheScreenAfterTheFirstQuestion) {
     EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(
         QRect(FrmMain_->Label1.widget()->mapToGlobal(QPoint(0, 0)), FrmMain_->Label1.widget()->size())));
     EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
+// How many of the window's own pixels the screen shows where it lies.
+double shownShare(const forms::Form &f, const QImage &screen) {
+    QWidget &w = *f.widget();
+    const QImage own = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage there =
+        screen.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size())).convertToFormat(QImage::Format_RGB32);
+    if (own.size() != there.size() || own.isNull()) return 0;
+    qint64 same = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) same += own.pixel(x, y) == there.pixel(x, y);
+    return double(same) / (qint64(own.width()) * own.height());
+}
+
+// The question panel floats above the desktop that covers the screen,
+// whichever of the two the examinee used last.
+TEST_F(SmallScreen, ThePanelStaysAboveTheDesktop) {
+    ASSERT_NO_FATAL_FAILURE(firstQuestionShown());
+    const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    EXPECT_GT(shownShare(*FrmTm_, screenPixels(QStringLiteral("panel-first-question-") + size)), 0.95);
+    // The desktop active: a click on its picture, away from the panel.
+    device->pointerTo(*FrmMain_->widget(), QPoint(screen.width() / 4, screen.height() / 2));
+    device->settle();
+    device->buttonDown(Qt::LeftButton);
+    device->buttonUp(Qt::LeftButton);
+    device->settle();
+    const QDeadlineTimer deadline(2000);
+    while (QApplication::activeWindow() != FrmMain_->widget() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QApplication::activeWindow(), FrmMain_->widget());
+    EXPECT_GT(shownShare(*FrmTm_, screenPixels(QStringLiteral("panel-desktop-active-") + size)), 0.95);
 }
 
 } // namespace
