@@ -156,8 +156,10 @@ public:
         ev.xclient.data.l[0] = static_cast<long>(serial);
         XSendEvent(dpy_, ev.xclient.window, False, NoEventMask, &ev);
         XFlush(dpy_);
-        waitUntil([&] { return filter_->seen == serial; }, 5000);
-        if (filter_->seen != serial) throw std::runtime_error("X input did not arrive within 5 s");
+        // A settle nested in this one (a menu's event loop running while it
+        // waits) may have seen a later marker already.
+        waitUntil([&] { return filter_->seen >= serial; }, 5000);
+        if (filter_->seen < serial) throw std::runtime_error("X input did not arrive within 5 s");
         // But a window manager that takes a click to activate the window
         // (a grab) hands the button on in its own time: wait for every
         // button and key sent.  One that went to another client's window
