@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleHints>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace ket::testsupport {
@@ -153,7 +155,9 @@ std::unique_ptr<InputDevice> platformDevice() {
 } // namespace
 
 InputDevice &inputDevice() {
-    static const std::unique_ptr<InputDevice> device = platformDevice();
+    // Never destroyed: it holds a window and a filter of the application,
+    // which outlives the statics' destructors in a test program.
+    static InputDevice *const device = platformDevice().release();
     return *device;
 }
 
@@ -213,10 +217,44 @@ void moveTo(QWidget &w, std::optional<QPoint> at) {
 namespace {
 enum ButtonMotion { kDown = 1, kUp = 2 };
 
+// Runs the program until `done`, for at most `ms`: a window manager maps and
+// activates windows in its own time, and a person waits to see it happen.
+void waitFor(const std::function<bool()> &done, int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A window just shown is clicked once it is on the screen.
+void waitShown(QWidget &w) {
+    QWidget *top = w.window();
+    waitFor([top] { return !top->isVisible() || (top->windowHandle() && top->windowHandle()->isExposed()); }, 5000);
+}
+
+// The window clicked becomes the active one (a click-to-focus window manager
+// activates it), unless a popup held the pointer or a modal window blocks it.
+bool takesFocusOnClick(QWidget &w) {
+    QWidget *top = w.window();
+    if (QApplication::activePopupWidget() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip ||
+        top->testAttribute(Qt::WA_ShowWithoutActivating) || top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return false;
+    QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == top;
+}
+void waitActivated(QWidget &w) {
+    QPointer<QWidget> top = w.window();
+    waitFor([top] { return !top || !top->isVisible() || QApplication::activePopupWidget() ||
+                           (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top) ||
+                           QApplication::activeWindow() == top; },
+            2000);
+}
+
 // The pointer to `at` of `w` and the button down, up or both; the modifiers
 // go down before a press and stay held until after the release.
 void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods, int motion) {
     InputDevice &d = readyDevice();
+    waitShown(w);
+    QPointer<QWidget> target = &w;
+    const bool activates = (motion & kDown) && takesFocusOnClick(w);
     if (motion & kDown) holdModifiers(d, mods);
     d.pointerTo(w, middleOr(w, at));
     if (motion & kDown) d.buttonDown(b);
@@ -225,6 +263,7 @@ void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::Key
         releaseModifiers(d, mods);
     }
     d.settle();
+    if (activates && target) waitActivated(*target);
 }
 } // namespace
 
@@ -242,6 +281,7 @@ void click(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::Keyboard
 
 void doubleClick(QWidget &w, std::optional<QPoint> at) {
     InputDevice &d = readyDevice();
+    waitShown(w);
     d.pointerTo(w, middleOr(w, at));
     for (int i = 0; i < 2; ++i) {
         d.buttonDown(Qt::LeftButton);
@@ -252,6 +292,7 @@ void doubleClick(QWidget &w, std::optional<QPoint> at) {
 
 void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardModifiers mods, int moves) {
     InputDevice &d = readyDevice();
+    waitShown(from);
     holdModifiers(d, mods);
     d.pointerTo(from, fromAt);
     d.buttonDown(Qt::LeftButton);

@@ -19,6 +19,8 @@
 #include "core/scene/TextTable.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -193,13 +195,17 @@ bool ScriptedExaminee::followPath(const QString &slot) {
 }
 
 namespace {
-// Runs `act` on the popup menu other than `opener` once it shows, from the
-// menu's own event loop; the wait ends with `context`.
-void onPopupShown(QObject &context, QMenu *opener, const std::function<void(QMenu &)> &act, int tries = 100) {
-    QTimer::singleShot(0, &context, [&context, opener, act, tries] {
+// Runs `act` on the popup menu other than `opener` once it shows on the
+// screen, from the menu's own event loop; the wait ends with `context` or
+// after a few seconds.  On a real display the click that opens the menu
+// takes its time to come back from the X server, and the menu to be mapped.
+void onPopupShown(QObject &context, QMenu *opener, const std::function<void(QMenu &)> &act,
+                  QDeadlineTimer deadline = QDeadlineTimer(5000)) {
+    QTimer::singleShot(5, &context, [&context, opener, act, deadline] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu && menu != opener) act(*menu);
-        else if (tries > 0) onPopupShown(context, opener, act, tries - 1);
+        const bool shown = menu && menu != opener && menu->windowHandle() && menu->windowHandle()->isExposed();
+        if (shown) act(*menu);
+        else if (!deadline.hasExpired()) onPopupShown(context, opener, act, deadline);
     });
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QStyleHints>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
@@ -134,6 +136,7 @@ public:
 
     void pointerTo(QWidget &w, QPoint at) override {
         const QPointF global = QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF();
+        pointer_ = global.toPoint();
         XTestFakeMotionEvent(dpy_, -1, qRound(global.x()), qRound(global.y()), CurrentTime);
         XFlush(dpy_);
     }
@@ -156,8 +159,10 @@ public:
         ev.xclient.data.l[0] = static_cast<long>(serial);
         XSendEvent(dpy_, ev.xclient.window, False, NoEventMask, &ev);
         XFlush(dpy_);
-        waitUntil([&] { return filter_->seen == serial; }, 5000);
-        if (filter_->seen != serial) throw std::runtime_error("X input did not arrive within 5 s");
+        // A settle nested in this one (a menu's event loop running while it
+        // waits) may have seen a later marker already.
+        waitUntil([&] { return filter_->seen >= serial; }, 5000);
+        if (filter_->seen < serial) throw std::runtime_error("X input did not arrive within 5 s");
         // But a window manager that takes a click to activate the window
         // (a grab) hands the button on in its own time: wait for every
         // button and key sent.  One that went to another client's window
@@ -165,13 +170,20 @@ public:
         waitUntil([&] { return filter_->buttons >= buttonsSent_ && filter_->keys >= keysSent_; }, 1000);
         filter_->buttons = buttonsSent_ = 0;
         filter_->keys = keysSent_ = 0;
+        apart_ = true;
         // What the platform plugin queued on the way is delivered now.
+        // The program's answers to it (a window mapped, activated, focused)
+        // go through the window manager and come back in their own time; a
+        // person sees them before acting again.
+        waitUntil([] { return false; }, kReactionMs);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
 
 private:
+    static constexpr int kReactionMs = 60;
+
     static void waitUntil(const std::function<bool()> &done, int ms) {
         const QDeadlineTimer deadline(ms);
         while (!done() && !deadline.hasExpired()) {
@@ -181,6 +193,17 @@ private:
     }
 
     void button(Qt::MouseButton b, bool down) {
+        // Presses on either side of a settle are two clicks: a press too soon
+        // after the last one, near it, would make a double click of them.
+        if (down && apart_ && sincePress_.isValid() && (pointer_ - lastPress_).manhattanLength() <= kNearPx) {
+            const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20;
+            if (sincePress_.elapsed() < interval) waitUntil([] { return false; }, int(interval - sincePress_.elapsed()));
+        }
+        if (down) {
+            sincePress_.start();
+            lastPress_ = pointer_;
+            apart_ = false;
+        }
         ++buttonsSent_;
         const unsigned n = b == Qt::RightButton ? 3 : b == Qt::MiddleButton ? 2 : 1;
         XTestFakeButtonEvent(dpy_, n, down ? True : False, CurrentTime);
@@ -267,6 +290,10 @@ private:
     }
 
     Display *dpy_;
+    static constexpr int kNearPx = 16;
+    QPoint pointer_, lastPress_;
+    QElapsedTimer sincePress_;
+    bool apart_ = true;
     Atom markerAtom_ = 0;
     QWindow marker_;
     std::unique_ptr<ArrivalFilter> filter_;
