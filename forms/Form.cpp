@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/Buttons.h"
+#include "forms/Deferred.h"
 #include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
@@ -333,6 +334,9 @@ void Form::showWindow(bool activate) {
 
 void Form::Show(int modal) {
     if (modal == vbModal) {
+        // The modal run may unload this window; it must outlive the run,
+        // since the line after it still touches it.
+        HandlerScope scope;
         if (widget_) widget_->setWindowModality(Qt::ApplicationModal);
         showWindow(true);
         dialogs().runModal(*this);

@@ -219,7 +219,9 @@ enum ButtonMotion { kDown = 1, kUp = 2 };
 
 // Runs the program until `done`, for at most `ms`: a window manager maps and
 // activates windows in its own time, and a person waits to see it happen.
+// Offscreen, windows show and activate at once: there is nothing to wait for.
 void waitFor(const std::function<bool()> &done, int ms) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     const QDeadlineTimer deadline(ms);
     while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }

@@ -1,3 +1,4 @@
+#include "forms/Deferred.h"
 #include "forms/FormRef.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
@@ -123,6 +124,32 @@ TEST_F(FormLifecycle, HandlerMayUnloadItsOwnWindowAndGoOn) {
     EXPECT_TRUE(rig.fatalErrors.empty());
     rig.clock.advance(1000);  // its timer died with it
     EXPECT_EQ(rig.clock.running(), 0);
+}
+
+// A window shown modally by code outside any handler, unloaded during its
+// own modal run while pending windows are destroyed: it lives until Show
+// has returned, which still touches it.
+struct FrmModal : Form {
+    bool *destroyed = nullptr;
+    ~FrmModal() override {
+        if (destroyed) *destroyed = true;
+    }
+};
+FormRef<FrmModal> FrmModal_;
+
+TEST_F(FormLifecycle, AWindowUnloadedDuringItsModalRunOutlivesTheRun) {
+    bool destroyed = false;
+    bool destroyedInsideTheRun = true;
+    FrmModal_->destroyed = &destroyed;
+    rig.dialogs.modals.push_back([&](Form &) {
+        FrmModal_.Unload();
+        destroyPending();
+        destroyedInsideTheRun = destroyed;
+    });
+    FrmModal_->Show(vbModal);
+    EXPECT_FALSE(destroyedInsideTheRun);
+    destroyPending();
+    EXPECT_TRUE(destroyed);
 }
 
 } // namespace
