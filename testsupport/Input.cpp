@@ -64,6 +64,16 @@ ReportedKey reportedKey(int key, const QString &text, Qt::KeyboardModifiers held
     return {key, QString(c)};
 }
 
+// A click-to-focus window manager activates the window clicked, unless a
+// popup holds the pointer or a modal window blocks it.
+bool takesFocusOnClick(const QWidget &top) {
+    if (QApplication::activePopupWidget() || top.windowType() == Qt::Popup || top.windowType() == Qt::ToolTip ||
+        top.testAttribute(Qt::WA_ShowWithoutActivating) || top.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || modal == &top;
+}
+
 // QTest's way into the window system, offscreen: each event enters through
 // the window's QWindow and goes the way a platform plugin's event goes.
 class WindowSystemDevice final : public InputDevice {
@@ -72,7 +82,10 @@ public:
         global_ = w.mapToGlobal(at);
         // While a button is held the window pressed keeps the pointer, as the
         // X server's implicit grab has it.
-        if (!buttons_) window_ = w.window()->windowHandle();
+        if (!buttons_) {
+            top_ = w.window();
+            window_ = top_->windowHandle();
+        }
         // The program asks QCursor where the pointer is (popup menus).
         QCursor::setPos(global_);
         send(QEvent::MouseMove, Qt::NoButton);
@@ -80,7 +93,7 @@ public:
 
     void buttonDown(Qt::MouseButton b) override {
         if (!window_) return;
-        if (!buttons_) activateForClick(*window_);
+        if (!buttons_) activateForClick();
         buttons_ |= b;
         send(QEvent::MouseButtonPress, b);
     }
@@ -108,15 +121,9 @@ public:
     }
 
 private:
-    // A click-to-focus window manager activates the window clicked, unless a
-    // popup holds the pointer or a modal window blocks it.
-    static void activateForClick(QWindow &window) {
-        if (QGuiApplication::focusWindow() == &window || QApplication::activePopupWidget()) return;
-        if (window.type() == Qt::Popup || window.type() == Qt::ToolTip ||
-            window.flags().testFlag(Qt::WindowDoesNotAcceptFocus))
-            return;
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->windowHandle() != &window) return;
-        window.requestActivate();
+    void activateForClick() {
+        if (!top_ || QGuiApplication::focusWindow() == window_ || !takesFocusOnClick(*top_)) return;
+        window_->requestActivate();
         QCoreApplication::processEvents();
     }
 
@@ -137,6 +144,7 @@ private:
     }
 
     static constexpr ulong kEventMs = 16;
+    QPointer<QWidget> top_;
     QPointer<QWindow> window_;
     QPoint global_;
     Qt::MouseButtons buttons_;
@@ -232,16 +240,8 @@ void waitShown(QWidget &w) {
     waitFor([top] { return !top->isVisible() || (top->windowHandle() && top->windowHandle()->isExposed()); }, 5000);
 }
 
-// The window clicked becomes the active one (a click-to-focus window manager
-// activates it), unless a popup held the pointer or a modal window blocks it.
-bool takesFocusOnClick(QWidget &w) {
-    QWidget *top = w.window();
-    if (QApplication::activePopupWidget() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip ||
-        top->testAttribute(Qt::WA_ShowWithoutActivating) || top->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        return false;
-    QWidget *modal = QApplication::activeModalWidget();
-    return !modal || modal == top;
-}
+// The window clicked becomes the active one once the window manager has
+// carried out the activation.
 void waitActivated(QWidget &w) {
     QPointer<QWidget> top = w.window();
     waitFor([top] { return !top || !top->isVisible() || QApplication::activePopupWidget() ||
@@ -256,7 +256,7 @@ void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::Key
     InputDevice &d = readyDevice();
     waitShown(w);
     QPointer<QWidget> target = &w;
-    const bool activates = (motion & kDown) && takesFocusOnClick(w);
+    const bool activates = (motion & kDown) && takesFocusOnClick(*w.window());
     if (motion & kDown) holdModifiers(d, mods);
     d.pointerTo(w, middleOr(w, at));
     if (motion & kDown) d.buttonDown(b);
