@@ -240,22 +240,41 @@ void waitShown(QWidget &w) {
     waitFor([top] { return !top->isVisible() || (top->windowHandle() && top->windowHandle()->isExposed()); }, 5000);
 }
 
-// The window clicked becomes the active one once the window manager has
-// carried out the activation.
-void waitActivated(QWidget &w) {
-    QPointer<QWidget> top = w.window();
-    waitFor([top] { return !top || !top->isVisible() || QApplication::activePopupWidget() ||
-                           (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top) ||
-                           QApplication::activeWindow() == top; },
-            2000);
-}
+// Whether a window has been the active one since the watch began: a click
+// may activate the window clicked and its handler another one at once (the
+// panel's buttons give the desktop back its activation).
+class ActivationWatch {
+public:
+    explicit ActivationWatch(QWidget &w) : top_(w.window()) {
+        connection_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [this](QWindow *focused) {
+            if (top_ && focused && focused == top_->windowHandle()) seen_ = true;
+        });
+    }
+    ~ActivationWatch() { QObject::disconnect(connection_); }
+    ActivationWatch(const ActivationWatch &) = delete;
+    ActivationWatch &operator=(const ActivationWatch &) = delete;
+
+    // The window clicked has become the active one once the window manager
+    // has carried out the activation.
+    void wait() {
+        waitFor([this] { return seen_ || !top_ || !top_->isVisible() || QApplication::activePopupWidget() ||
+                                (QApplication::activeModalWidget() && QApplication::activeModalWidget() != top_) ||
+                                QApplication::activeWindow() == top_; },
+                2000);
+    }
+
+private:
+    QPointer<QWidget> top_;
+    QMetaObject::Connection connection_;
+    bool seen_ = false;
+};
 
 // The pointer to `at` of `w` and the button down, up or both; the modifiers
 // go down before a press and stay held until after the release.
 void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods, int motion) {
     InputDevice &d = readyDevice();
     waitShown(w);
-    QPointer<QWidget> target = &w;
+    ActivationWatch activation(w);
     const bool activates = (motion & kDown) && takesFocusOnClick(*w.window());
     if (motion & kDown) holdModifiers(d, mods);
     d.pointerTo(w, middleOr(w, at));
@@ -265,7 +284,7 @@ void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::Key
         releaseModifiers(d, mods);
     }
     d.settle();
-    if (activates && target) waitActivated(*target);
+    if (activates) activation.wait();
 }
 } // namespace
 
@@ -330,6 +349,12 @@ void type(const QString &text) {
         if (shift) d.keyUp(Qt::Key_Shift, false, {});
     }
     d.settle();
+}
+
+QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    QWidget *top = QApplication::topLevelAt(w.mapToGlobal(middleOr(w, at)));
+    return top && top != w.window() ? top : nullptr;
 }
 
 } // namespace input

@@ -70,6 +70,10 @@ void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // Text typed key by key on a US keyboard, Shift held for capitals and the
 // shifted symbols; other characters are keys of their own.
 void type(const QString &text);
+// The program's window that a click at `at` of `w` would reach instead of
+// `w`'s own, as windows stack on the screen; none offscreen, where input
+// enters the window it is meant for.
+QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at = {});
 
 } // namespace input
 } // namespace ket::testsupport

@@ -4,6 +4,7 @@
 #include "core/desktop/PictureDrag.h"
 #include "core/desktop/Shortcuts.h"
 #include "desktop/FrmMain.h"
+#include "panel/FrmTm.h"
 #include "forms/Detail.h"
 #include "forms/Dialogs.h"
 #include "forms/Keys.h"
@@ -106,17 +107,42 @@ QPoint pointOf(const forms::Control &c, std::optional<QPointF> at) {
 }
 } // namespace
 
+// The question panel docks over the desktop's lower right corner, where the
+// taskbar's clock is, and shrinks to an icon near the lower left one: a
+// person reaches what either hides by turning it into the other with the
+// panel's own spots.
+void ScriptedExaminee::uncover(const forms::Control &c, std::optional<QPointF> at) {
+    if (!FrmTm_.exists() || c.widget()->window() != desk_.widget()) return;
+    for (int i = 0; i < 2 && input::coveringWindow(*c.widget(), pointOf(c, at)) == FrmTm_->widget(); ++i) {
+        shrankPanel_ = !FrmTm_->FrmZXH.Visible();
+        click(shrankPanel_ ? FrmTm_->LblZXH : FrmTm_->Command2);
+    }
+}
+
+// ... and brings it back once the question is answered, to use its buttons.
+void ScriptedExaminee::restorePanel() {
+    if (shrankPanel_ && FrmTm_.exists() && FrmTm_->FrmZXH.Visible()) click(FrmTm_->Command2);
+    shrankPanel_ = false;
+}
+
 void ScriptedExaminee::hover(const forms::Control &c, std::optional<QPointF> at) {
+    uncover(c, at);
     input::moveTo(*c.widget(), pointOf(c, at));
 }
 
 void ScriptedExaminee::click(const forms::Control &c, int button, int shift, std::optional<QPointF> at) {
+    uncover(c, at);
     input::click(*c.widget(), pointOf(c, at), qtButton(button), modifiersOf(shift));
 }
 
-void ScriptedExaminee::doubleClick(const forms::Control &c) { input::doubleClick(*c.widget()); }
+void ScriptedExaminee::doubleClick(const forms::Control &c) {
+    uncover(c, {});
+    input::doubleClick(*c.widget());
+}
 
 void ScriptedExaminee::drag(const forms::Control &from, const forms::Control &to, int shift) {
+    uncover(from, {});
+    uncover(to, {});
     input::drag(*from.widget(), pointOf(from, {}), *to.widget(), pointOf(to, {}), modifiersOf(shift));
 }
 
@@ -422,10 +448,11 @@ bool ScriptedExaminee::answerQuestion(int maxSteps) {
     for (int i = 0; i < maxSteps && !completed(); ++i) {
         const int step = ModData.StepNo;
         const QString record = ModData.StepRecord;
-        if (!answerStep()) return completed();
-        if (!completed() && ModData.StepNo == step && ModData.StepRecord == record) return false;
+        if (!answerStep() || (!completed() && ModData.StepNo == step && ModData.StepRecord == record)) break;
     }
-    return completed();
+    const bool done = completed();
+    restorePanel();
+    return done;
 }
 
 } // namespace ket::testsupport

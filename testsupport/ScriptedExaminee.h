@@ -58,6 +58,8 @@ public:
     void type(forms::TextBox &box, const QString &text);
 
 private:
+    void uncover(const forms::Control &c, std::optional<QPointF> at);
+    void restorePanel();
     bool followPath(const QString &slot);
     bool targetCovered() const;
     bool openPathStart(const QString &id, bool hasRows);
@@ -73,6 +75,7 @@ private:
     FrmMain &desk_;
     Wait wait_;
     QString last_;
+    bool shrankPanel_ = false;
 };
 
 } // namespace ket::testsupport

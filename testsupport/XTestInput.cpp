@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,11 @@ public:
         case XCB_GE_GENERIC: {
             const auto *ge = static_cast<const xcb_ge_generic_event_t *>(message);
             if (ge->extension != xinputOpcode_) break;
+            // Each press comes twice, from the test extension's own device
+            // and from the master pointer it drives; Qt takes the master's
+            // copy, which a window manager holding the pointer keeps back
+            // until it lets go: that copy is the one that counts.
+            if (!fromMasterDevice(message)) break;
             if (ge->event_type == kXIButtonPress || ge->event_type == kXIButtonRelease) ++buttons;
             if (ge->event_type == kXIKeyPress || ge->event_type == kXIKeyRelease) ++keys;
             break;
@@ -108,6 +114,17 @@ public:
     qint64 buttons = 0, keys = 0;
 
 private:
+    // An XInput 2 device event names the device it is delivered for and
+    // the physical one it came from; a master device's copy names two.
+    static bool fromMasterDevice(const void *message) {
+        const auto *bytes = static_cast<const unsigned char *>(message);
+        quint16 device = 0, source = 0;
+        std::memcpy(&device, bytes + kDeviceIdOffset, sizeof device);
+        std::memcpy(&source, bytes + kSourceIdOffset, sizeof source);
+        return device != source;
+    }
+    // Where the two ids sit in an XInput 2 device event as xcb hands it over.
+    static constexpr int kDeviceIdOffset = 10, kSourceIdOffset = 56;
     // The event types of XInput 2.
     static constexpr int kXIKeyPress = 2, kXIKeyRelease = 3, kXIButtonPress = 4, kXIButtonRelease = 5;
     xcb_atom_t marker_;
