@@ -127,20 +127,29 @@ void TitleBar::paintEvent(QPaintEvent *) {
                QFontMetrics(bold).elidedText(window()->windowTitle(), Qt::ElideRight, text.width()));
 }
 
-// A press hands the window to the window manager's move where the platform
-// has one, as the manager's own caption would (it moves the window only once
-// the pointer moves); otherwise the window follows the pointer itself.
+// From the first move with the button held the window manager moves the
+// window where the platform has such a move, as by its own caption; else the
+// window follows the pointer itself.  Not from the press: a click whose
+// release the manager has not seen by the time it takes the pointer would
+// leave the window stuck to the pointer until the next click.  The manager
+// moves it from where the pointer is when it takes over, so the window stays
+// behind by that first move, a pixel or two when a person drags.
 void TitleBar::mousePressEvent(QMouseEvent *e) {
     pressed_ = e->button() == Qt::LeftButton;
+    movedBySystem_ = false;
     pressAt_ = e->globalPosition().toPoint();
     windowAt_ = window()->pos();
-    QWindow *w = window()->windowHandle();
-    movedBySystem_ = pressed_ && w && w->startSystemMove();
 }
 
 void TitleBar::mouseMoveEvent(QMouseEvent *e) {
     if (!pressed_ || movedBySystem_ || !(e->buttons() & Qt::LeftButton)) return;
-    window()->move(windowAt_ + e->globalPosition().toPoint() - pressAt_);
+    const QPoint to = windowAt_ + e->globalPosition().toPoint() - pressAt_;
+    if (to == window()->pos()) return;
+    if (QWindow *w = window()->windowHandle(); w && w->startSystemMove()) {
+        movedBySystem_ = true;
+        return;
+    }
+    window()->move(to);
 }
 
 void TitleBar::mouseReleaseEvent(QMouseEvent *) { pressed_ = false; }

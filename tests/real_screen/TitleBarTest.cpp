@@ -64,27 +64,29 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     const QPoint placed = window.pos();
     const double left = FrmCZTS_->Left();
 
-    // Pressed on the caption and moved on the screen by (60, 40).
+    // Pressed on the caption and moved on the screen by (60, 40), starting
+    // as a person does with a pixel; the window manager takes the move over
+    // from there, so the window moves by the rest.
     const QPoint press = bar.mapToGlobal(QPoint(60, bar.height() / 2));
     device->pointerTo(bar, bar.mapFromGlobal(press));
     device->settle();
     device->buttonDown(Qt::LeftButton);
     device->settle();
-    for (int i = 1; i <= 6; ++i) {
-        device->pointerTo(bar, bar.mapFromGlobal(press + QPoint(60, 40) * i / 6));
+    for (const QPoint by : {QPoint(1, 1), QPoint(20, 14), QPoint(40, 27), QPoint(60, 40)}) {
+        device->pointerTo(bar, bar.mapFromGlobal(press + by));
         device->settle();
     }
     device->buttonUp(Qt::LeftButton);
     device->settle();
     const QDeadlineTimer moved(2000);
-    while (window.pos() != placed + QPoint(60, 40) && !moved.hasExpired())
+    while (window.pos() != placed + QPoint(59, 39) && !moved.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_EQ(window.pos(), placed + QPoint(60, 40));
+    EXPECT_EQ(window.pos(), placed + QPoint(59, 39));
     // Left and Top follow the window to the pixel.
     EXPECT_DOUBLE_EQ(FrmCZTS_->Left(), forms::twipsX(window.x()));
     EXPECT_DOUBLE_EQ(FrmCZTS_->Top(), forms::twipsY(window.y()));
     EXPECT_NE(FrmCZTS_->Left(), left);
-    EXPECT_TRUE(FrmCZTS_.exists()) << "the caption is not the dialog's background";
+    EXPECT_TRUE(FrmCZTS_.exists());
     screenPixels(QStringLiteral("tips-dialog-openbox"));
 
     QAbstractButton &close = *bar.closeButton();
@@ -97,6 +99,23 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     const QDeadlineTimer closed(2000);
     while (FrmCZTS_.exists() && !closed.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(FrmCZTS_.exists());
+
+    // A click on the caption leaves the window where it is and the mouse to
+    // the controls.
+    FrmCZTS_->Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(*FrmCZTS_));
+    waitActive(*FrmCZTS_);
+    const QPoint shown = FrmCZTS_->widget()->pos();
+    forms::TitleBar &again = drawnTitleBar(*FrmCZTS_);
+    device->pointerTo(again, QPoint(60, again.height() / 2));
+    device->settle();
+    device->buttonDown(Qt::LeftButton);
+    device->buttonUp(Qt::LeftButton);
+    device->settle();
+    EXPECT_EQ(FrmCZTS_->widget()->pos(), shown);
+    ASSERT_TRUE(FrmCZTS_.exists()) << "the caption is not the dialog's background";
+    xclick(FrmCZTS_->Command1);
+    EXPECT_FALSE(FrmCZTS_.exists()) << "its button no longer takes the mouse";
 }
 
 } // namespace
