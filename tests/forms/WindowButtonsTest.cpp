@@ -113,6 +113,7 @@ TEST(WindowButtons, TheDrawnCloseButtonIsTheUsersClose) {
     dialog->Show();
     bool mouseSeen = false;
     dialog->MouseDown = [&](int, int, double, double) { mouseSeen = true; };
+    ASSERT_TRUE(titleBar(*dialog));
     input::click(*titleBar(*dialog)->closeButton());
     EXPECT_FALSE(dialog.exists());
     EXPECT_EQ(unloadModes, std::vector<int>{vbFormControlMenu});
@@ -124,6 +125,7 @@ TEST(WindowButtons, TheDrawnCloseButtonIsTheUsersClose) {
     dialog->unloadModes = &unloadModes;
     dialog->designAsDialog(false);
     dialog->Show();
+    ASSERT_TRUE(titleBar(*dialog));
     TitleBar &bar = *titleBar(*dialog);
     input::click(bar, QPoint(bar.width() - 8, bar.height() / 2));
     ASSERT_TRUE(dialog.exists());
@@ -139,6 +141,7 @@ TEST(WindowButtons, TheCaptionMovesTheWindowAndADoubleClickDoesNothing) {
     f.designAsDialog(false);
     f.Move(1500, 1500, 4410, 2670);
     f.Show();
+    ASSERT_TRUE(titleBar(f));
     TitleBar &bar = *titleBar(f);
     dragBy(bar, QPoint(60, bar.height() / 2), QPoint(40, 30));
     EXPECT_EQ(f.widget()->pos(), QPoint(140, 130));
@@ -167,6 +170,7 @@ TEST(WindowButtons, ControlsMouseAndMenusMeasureFromTheClientArea) {
     f.Show();
     QWidget &window = *f.widget();
     const QPoint origin = f.clientOrigin();
+    ASSERT_TRUE(titleBar(f));
     const TitleBar &bar = *titleBar(f);
     const int border = bar.x();
     EXPECT_GT(border, 0);

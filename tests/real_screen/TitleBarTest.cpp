@@ -16,10 +16,8 @@ namespace {
 
 using RealTitleBar = RealScreen;
 
-forms::TitleBar &drawnTitleBar(const forms::Form &f) {
-    forms::TitleBar *bar = static_cast<forms::FormWidget *>(f.widget())->titleBar();
-    EXPECT_TRUE(bar) << "the window draws its own frame";
-    return *bar;
+forms::TitleBar *drawnTitleBar(const forms::Form &f) {
+    return static_cast<forms::FormWidget *>(f.widget())->titleBar();
 }
 
 // Once the window manager has framed (or not framed) a mapped window.
@@ -50,7 +48,8 @@ TEST_F(RealTitleBar, TheConfirmationShowsItsOwnFrameAndNoneOfTheManagers) {
     EXPECT_EQ(FrmEnd1_->widget()->frameGeometry(), FrmEnd1_->widget()->geometry());
     // Caption, border and client area as the window draws them, on the screen.
     EXPECT_GT(shownShare(*FrmEnd1_, screenPixels(QStringLiteral("hand-in-first-openbox"))), 0.98);
-    EXPECT_FALSE(drawnTitleBar(*FrmEnd1_).closeButton()->isVisible());
+    ASSERT_TRUE(drawnTitleBar(*FrmEnd1_));
+    EXPECT_FALSE(drawnTitleBar(*FrmEnd1_)->closeButton()->isVisible());
     FrmEnd1_.discard();
 }
 
@@ -60,7 +59,8 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     waitActive(*FrmCZTS_);
     EXPECT_EQ(managerFrame(*FrmCZTS_), QMargins());
     QWidget &window = *FrmCZTS_->widget();
-    forms::TitleBar &bar = drawnTitleBar(*FrmCZTS_);
+    ASSERT_TRUE(drawnTitleBar(*FrmCZTS_)) << "the window draws its own frame";
+    forms::TitleBar &bar = *drawnTitleBar(*FrmCZTS_);
     const QPoint placed = window.pos();
     const double left = FrmCZTS_->Left();
 
@@ -106,7 +106,7 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     ASSERT_NO_FATAL_FAILURE(waitExposed(*FrmCZTS_));
     waitActive(*FrmCZTS_);
     const QPoint shown = FrmCZTS_->widget()->pos();
-    forms::TitleBar &again = drawnTitleBar(*FrmCZTS_);
+    forms::TitleBar &again = *drawnTitleBar(*FrmCZTS_);
     device->pointerTo(again, QPoint(60, again.height() / 2));
     device->settle();
     device->buttonDown(Qt::LeftButton);
