@@ -4,6 +4,7 @@
 #include "forms/Deferred.h"
 #include "forms/Detail.h"
 #include "forms/Dialogs.h"
+#include "forms/DrawnFrame.h"
 #include "forms/Keys.h"
 #include "forms/FormWidget.h"
 #include "forms/Guard.h"
@@ -63,6 +64,14 @@ void Form::load() {
 QWidget *Form::clientWidget() const { return widget_; }
 QWidget *Form::widget() const { return widget_; }
 
+// Controls, the window's own mouse and its picture measure from inside the
+// frame the forms layer draws.
+QMargins Form::drawnFrame() const {
+    return widget_ ? static_cast<FormWidget *>(widget_.data())->drawnFrame() : QMargins();
+}
+
+QPoint Form::clientOrigin() const { return {drawnFrame().left(), drawnFrame().top()}; }
+
 // --- look and kind ---------------------------------------------------------
 
 QString Form::Caption() const { return widget_ ? widget_->windowTitle() : QString(); }
@@ -87,13 +96,27 @@ void Form::setBackColor(OleColor c) {
 
 void Form::setBorderStyle(int style) {
     borderStyle_ = checked(style, vbBSNone, vbSizableToolWindow, "BorderStyle");
+    applyFrame();
     if (shownOnce_) applyFlags();
 }
 
 // What kind of window it is shows after the next show, or at once when shown.
 void Form::changeKind(bool &field, bool on) {
     field = on;
+    applyFrame();
     if (shownOnce_) applyFlags();
+}
+
+// Window managers draw minimise, maximise and close on a framed window
+// whatever it asks for (openbox does); a window with fewer title-bar buttons
+// draws its frame itself, so it shows exactly its own everywhere.
+bool Form::drawsFrame() const { return borderStyle_ != vbBSNone && !(controlBox_ && minButton_ && maxButton_); }
+
+void Form::applyFrame() {
+    if (!widget_) return;
+    const QPoint origin = clientOrigin();
+    static_cast<FormWidget *>(widget_.data())->setDrawnFrame(drawsFrame(), borderStyle_, controlBox_);
+    if (clientOrigin() != origin) relayoutChildren();
 }
 
 void Form::setControlBox(bool on) { changeKind(controlBox_, on); }
@@ -110,7 +133,7 @@ void Form::applyFlags() {
     if (!widget_) return;
     const bool tool = !showInTaskbar_ || borderStyle_ == vbFixedToolWindow || borderStyle_ == vbSizableToolWindow;
     Qt::WindowFlags f = tool ? Qt::Tool : Qt::Window;
-    if (borderStyle_ == vbBSNone) {
+    if (borderStyle_ == vbBSNone || drawsFrame()) {
         f |= Qt::FramelessWindowHint;
     } else {
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -153,8 +176,9 @@ void Form::setEnabled(bool on) {
 
 // --- place -----------------------------------------------------------------
 
+// The window manager's frame, known once the window shows.
 QSize Form::frameExtra() const {
-    if (!widget_ || borderStyle_ == vbBSNone || !widget_->isVisible()) return QSize(0, 0);
+    if (!widget_ || borderStyle_ == vbBSNone || drawsFrame() || !widget_->isVisible()) return QSize(0, 0);
     return widget_->frameGeometry().size() - widget_->size();
 }
 
@@ -170,6 +194,12 @@ void Form::setWidth(double v) { Move(left_, top_, v, height_); }
 void Form::setHeight(double v) { Move(left_, top_, width_, v); }
 
 void Form::Move(double left, double top) { Move(left, top, width_, height_); }
+
+void Form::setClientSize(double width, double height) {
+    const QMargins frame = drawnFrame();
+    const QSize extra = frameExtra() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    Move(left_, top_, width + twipsX(extra.width()), height + twipsY(extra.height()));
+}
 
 void Form::Move(double left, double top, double width, double height) {
     if (width < 0 || height < 0) invalidPropertyValue(QStringLiteral("Move"));
@@ -391,8 +421,9 @@ void Form::SetFocus() {
 void Form::PopupMenu(Menu &menu, int flags, std::optional<double> x, std::optional<double> y) {
     QPoint at = QCursor::pos();
     if (widget_ && (x || y)) {
-        const QPoint local(x ? pixelsX(*x) : widget_->mapFromGlobal(at).x(), y ? pixelsY(*y) : widget_->mapFromGlobal(at).y());
-        at = widget_->mapToGlobal(local);
+        const QPoint client = widget_->mapFromGlobal(at) - clientOrigin();
+        const QPoint local(x ? pixelsX(*x) : client.x(), y ? pixelsY(*y) : client.y());
+        at = widget_->mapToGlobal(local + clientOrigin());
     }
     dialogs().popupMenu(menu, at, flags);
 }

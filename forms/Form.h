@@ -13,6 +13,7 @@
 #include "forms/Events.h"
 #include "forms/Picture.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -84,6 +85,11 @@ public:
     void setHeight(double v);
     void Move(double left, double top);
     void Move(double left, double top, double width, double height);
+    // The size of the client area as a design gives it (the designer's
+    // ClientWidth x ClientHeight): the outer size is that with the window's
+    // border and caption.  Set it after the border style and the buttons; a
+    // frame the window manager draws counts once the window shows.
+    void setClientSize(double width, double height);
     int WindowState() const { return state_; }
     void setWindowState(int state);
 
@@ -110,6 +116,7 @@ public:
     // --- Container / EventSource
     QWidget *clientWidget() const override;
     QWidget *widget() const override;
+    QPoint clientOrigin() const override;
     Form *form() const override { return const_cast<Form *>(this); }
     Form *keyWindow() const override { return form(); }
 
@@ -142,6 +149,9 @@ protected:
 private:
     friend class FormWidget;
     void applyFlags();
+    bool drawsFrame() const;
+    QMargins drawnFrame() const;
+    void applyFrame();
     void changeKind(bool &field, bool on);
     void applyPlace();
     bool coversAsMaximised() const;

@@ -1,9 +1,12 @@
 #include "forms/FormWidget.h"
 
+#include "forms/Colors.h"
+#include "forms/DrawnFrame.h"
 #include "forms/Form.h"
 #include "forms/Guard.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace forms {
@@ -13,7 +16,60 @@ FormWidget::FormWidget(Form *form) : Host<QWidget>(form, nullptr), form_(form) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+void FormWidget::setDrawnFrame(bool on, int borderStyle, bool closeBox) {
+    frame_ = on ? drawnFrameMargins(borderStyle) : QMargins();
+    borderStyle_ = borderStyle;
+    if (on && !titleBar_) titleBar_ = new TitleBar(this);
+    if (titleBar_) {
+        titleBar_->setKind(borderStyle, closeBox);
+        titleBar_->setVisible(on);
+    }
+    update();
+}
+
+// The border around the client area is the frame's: a press there, and the
+// moves and the release that follow it, never reach the window's handlers
+// (the caption bar takes its own).  A pointer merely passing over it is not
+// over the window either.
+bool FormWidget::takeFrameMouse(QEvent *e) {
+    if (frame_.isNull() && !framePressed_) return false;
+    const auto *me = static_cast<QMouseEvent *>(e);
+    const bool onFrame = !rect().marginsRemoved(frame_).contains(me->position().toPoint());
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!onFrame) return false;
+        framePressed_ = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!framePressed_) return false;
+        framePressed_ = me->buttons() != Qt::NoButton;
+        return true;
+    case QEvent::MouseMove:
+        return framePressed_ || (onFrame && me->buttons() == Qt::NoButton);
+    default: return false;
+    }
+}
+
 bool FormWidget::event(QEvent *e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        if (takeFrameMouse(e)) {
+            e->accept();
+            return true;
+        }
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+        if (titleBar_) titleBar_->update();
+        break;
+    default: break;
+    }
     if (e->type() == QEvent::WindowActivate) {
         // Qt hands an active window's keys to its focus child even when
         // that child can no longer be seen or used; such a child gives the
@@ -26,8 +82,14 @@ bool FormWidget::event(QEvent *e) {
 
 void FormWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(form_->BackColor()));
-    if (!form_->Picture().isNull()) p.drawImage(0, 0, form_->Picture().image());
+    const QRect client = rect().marginsRemoved(frame_);
+    p.fillRect(client, toQColor(form_->BackColor()));
+    if (!form_->Picture().isNull()) {
+        p.setClipRect(client);
+        p.drawImage(client.topLeft(), form_->Picture().image());
+        p.setClipping(false);
+    }
+    if (!frame_.isNull()) paintDrawnFrame(p, rect(), borderStyle_);
 }
 
 void FormWidget::moveEvent(QMoveEvent *e) {
@@ -37,12 +99,13 @@ void FormWidget::moveEvent(QMoveEvent *e) {
 
 void FormWidget::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
+    if (titleBar_) titleBar_->fitWindow();
     form_->widgetResized();
 }
 
 void FormWidget::closeEvent(QCloseEvent *e) {
-    // The window manager's close: the window unloads itself (or refuses);
-    // Qt never closes it on its own.
+    // The window manager's close, or the drawn close button: the window
+    // unloads itself (or refuses); Qt never closes it on its own.
     e->ignore();
     form_->widgetCloseRequested();
 }

@@ -41,8 +41,7 @@ FrmAbout::FrmAbout() {
     setMaxButton(false);
     StartUpPosition = vbStartUpScreen;
     setCaption(QStringLiteral("VarnostSarvenic练习系统"));
-    setWidth(6675);
-    setHeight(4365);
+    setClientSize(6675, 4365);
     setIcon(forms::Picture(art::programIcon().toImage()));
 
     Image1.setStretch(true);

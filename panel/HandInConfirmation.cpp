@@ -18,8 +18,7 @@ void makeExamDialog(Form &dialog, const QString &caption, double width, double h
     dialog.setMaxButton(false);
     dialog.setIcon(forms::Picture(ket::panel::art::windowIcon()));
     dialog.StartUpPosition = vbStartUpScreen;
-    dialog.setWidth(width);
-    dialog.setHeight(height);
+    dialog.setClientSize(width, height);
 }
 
 // Sizes and places are design twips, used unscaled.

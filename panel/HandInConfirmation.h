@@ -6,7 +6,7 @@
 
 // What the examination's three dialogs are: fixed, single border, no
 // minimise or maximise button, the panel's icon, centred on the screen; the
-// size in design twips, unscaled.
+// size of its client area in design twips, unscaled.
 void makeExamDialog(forms::Form &dialog, const QString &caption, double width, double height);
 
 class HandInConfirmation : public forms::Form {

@@ -57,8 +57,7 @@ FrmFentor1::FrmFentor1() {
     setMinButton(false);
     setMaxButton(false);
     StartUpPosition = vbStartUpScreen;
-    setWidth(6675);
-    setHeight(2820);
+    setClientSize(6675, 2820);
 
     placeLabel(Label4, QStringLiteral("模块名称"), 240, 120);
     Label4.setFontName(QStringLiteral("宋体"));

@@ -14,6 +14,7 @@ namespace forms::test {
 inline void mouse(Form &f, QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held,
                   Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget *top = f.widget();
+    at += f.clientOrigin();
     QWidget *target = top->childAt(at);
     if (!target) target = top;
     QMouseEvent e(type, target->mapFrom(top, at), top->mapToGlobal(at), b, held, mods);

@@ -39,7 +39,7 @@ TEST_F(AboutBox, OkAndBackgroundCloseIt) {
     input::click(*show().Command1.widget());
     EXPECT_FALSE(FrmAbout_.exists());
     FrmAbout &again = show();
-    input::click(*again.widget(), QPoint(2, again.widget()->height() - 2));  // its bare corner
+    input::click(*again.widget(), again.clientOrigin() + QPoint(2, 2));  // its bare corner
     EXPECT_FALSE(FrmAbout_.exists());
 }
 

@@ -39,19 +39,6 @@ TEST_F(SmallScreen, TheDesktopCoversTheScreenAfterTheFirstQuestion) {
     EXPECT_TRUE(rig.fatalErrors.empty());
 }
 
-// How many of the window's own pixels the screen shows where it lies.
-double shownShare(const forms::Form &f, const QImage &screen) {
-    QWidget &w = *f.widget();
-    const QImage own = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage there =
-        screen.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size())).convertToFormat(QImage::Format_RGB32);
-    if (own.size() != there.size() || own.isNull()) return 0;
-    qint64 same = 0;
-    for (int y = 0; y < own.height(); ++y)
-        for (int x = 0; x < own.width(); ++x) same += own.pixel(x, y) == there.pixel(x, y);
-    return double(same) / (qint64(own.width()) * own.height());
-}
-
 // The question panel floats above the desktop that covers the screen,
 // whichever of the two the examinee used last.
 TEST_F(SmallScreen, ThePanelStaysAboveTheDesktop) {

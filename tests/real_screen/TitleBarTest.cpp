@@ -1,0 +1,121 @@
+// The examination's dialogs under a real window manager: no frame of the
+// manager's (it would add minimise and maximise), the frame the window draws
+// itself on the screen, and its caption and close button working with the
+// X server's input.
+#include "RealScreenFixture.h"
+
+#include "forms/DrawnFrame.h"
+#include "forms/FormWidget.h"
+#include "forms/Units.h"
+#include "panel/FrmCZTS.h"
+#include "panel/FrmEnd1.h"
+
+using namespace ket::test;
+
+namespace {
+
+using RealTitleBar = RealScreen;
+
+forms::TitleBar *drawnTitleBar(const forms::Form &f) {
+    return static_cast<forms::FormWidget *>(f.widget())->titleBar();
+}
+
+// Once the window manager has framed (or not framed) a mapped window.
+QMargins managerFrame(const forms::Form &f) {
+    const QDeadlineTimer settled(300);
+    while (!settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return f.widget()->windowHandle()->frameMargins();
+}
+
+void waitActive(const forms::Form &f) {
+    const QDeadlineTimer deadline(2000);
+    while (QApplication::activeWindow() != f.widget() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST_F(RealTitleBar, TheConfirmationShowsItsOwnFrameAndNoneOfTheManagers) {
+    // A window with every title-bar button keeps the manager's frame.
+    forms::Form plain;
+    plain.Show();
+    waitExposed(plain);
+    EXPECT_GT(managerFrame(plain).top(), 0) << "the window manager frames a window with every button";
+    plain.Unload();
+
+    FrmEnd1_->Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(*FrmEnd1_));
+    waitActive(*FrmEnd1_);
+    EXPECT_EQ(managerFrame(*FrmEnd1_), QMargins()) << "the window manager's title bar has its own buttons";
+    EXPECT_EQ(FrmEnd1_->widget()->frameGeometry(), FrmEnd1_->widget()->geometry());
+    // Caption, border and client area as the window draws them, on the screen.
+    EXPECT_GT(shownShare(*FrmEnd1_, screenPixels(QStringLiteral("hand-in-first-openbox"))), 0.98);
+    ASSERT_TRUE(drawnTitleBar(*FrmEnd1_));
+    EXPECT_FALSE(drawnTitleBar(*FrmEnd1_)->closeButton()->isVisible());
+    FrmEnd1_.discard();
+}
+
+TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
+    FrmCZTS_->Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(*FrmCZTS_));
+    waitActive(*FrmCZTS_);
+    EXPECT_EQ(managerFrame(*FrmCZTS_), QMargins());
+    QWidget &window = *FrmCZTS_->widget();
+    ASSERT_TRUE(drawnTitleBar(*FrmCZTS_)) << "the window draws its own frame";
+    forms::TitleBar &bar = *drawnTitleBar(*FrmCZTS_);
+    const QPoint placed = window.pos();
+    const double left = FrmCZTS_->Left();
+
+    // Pressed on the caption and moved on the screen by (60, 40), starting
+    // as a person does with a pixel; the window manager takes the move over
+    // from there, so the window moves by the rest.
+    const QPoint press = bar.mapToGlobal(QPoint(60, bar.height() / 2));
+    device->pointerTo(bar, bar.mapFromGlobal(press));
+    device->settle();
+    device->buttonDown(Qt::LeftButton);
+    device->settle();
+    for (const QPoint by : {QPoint(1, 1), QPoint(20, 14), QPoint(40, 27), QPoint(60, 40)}) {
+        device->pointerTo(bar, bar.mapFromGlobal(press + by));
+        device->settle();
+    }
+    device->buttonUp(Qt::LeftButton);
+    device->settle();
+    const QDeadlineTimer moved(2000);
+    while (window.pos() != placed + QPoint(59, 39) && !moved.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(window.pos(), placed + QPoint(59, 39));
+    // Left and Top follow the window to the pixel.
+    EXPECT_DOUBLE_EQ(FrmCZTS_->Left(), forms::twipsX(window.x()));
+    EXPECT_DOUBLE_EQ(FrmCZTS_->Top(), forms::twipsY(window.y()));
+    EXPECT_NE(FrmCZTS_->Left(), left);
+    EXPECT_TRUE(FrmCZTS_.exists());
+    screenPixels(QStringLiteral("tips-dialog-openbox"));
+
+    QAbstractButton &close = *bar.closeButton();
+    ASSERT_TRUE(close.isVisible());
+    device->pointerTo(close, close.rect().center());
+    device->settle();
+    device->buttonDown(Qt::LeftButton);
+    device->buttonUp(Qt::LeftButton);
+    device->settle();
+    const QDeadlineTimer closed(2000);
+    while (FrmCZTS_.exists() && !closed.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(FrmCZTS_.exists());
+
+    // A click on the caption leaves the window where it is and the mouse to
+    // the controls.
+    FrmCZTS_->Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(*FrmCZTS_));
+    waitActive(*FrmCZTS_);
+    const QPoint shown = FrmCZTS_->widget()->pos();
+    forms::TitleBar &again = *drawnTitleBar(*FrmCZTS_);
+    device->pointerTo(again, QPoint(60, again.height() / 2));
+    device->settle();
+    device->buttonDown(Qt::LeftButton);
+    device->buttonUp(Qt::LeftButton);
+    device->settle();
+    EXPECT_EQ(FrmCZTS_->widget()->pos(), shown);
+    ASSERT_TRUE(FrmCZTS_.exists()) << "the caption is not the dialog's background";
+    xclick(FrmCZTS_->Command1);
+    EXPECT_FALSE(FrmCZTS_.exists()) << "its button no longer takes the mouse";
+}
+
+} // namespace
