@@ -18,7 +18,6 @@ FormWidget::FormWidget(Form *form) : Host<QWidget>(form, nullptr), form_(form) {
 
 void FormWidget::setDrawnFrame(bool on, int borderStyle, bool closeBox) {
     frame_ = on ? drawnFrameMargins(borderStyle) : QMargins();
-    borderStyle_ = borderStyle;
     if (on && !titleBar_) titleBar_ = new TitleBar(this);
     if (titleBar_) {
         titleBar_->setKind(borderStyle, closeBox);
@@ -63,19 +62,18 @@ bool FormWidget::event(QEvent *e) {
         }
         break;
     case QEvent::WindowActivate:
+        // Qt hands an active window's keys to its focus child even when
+        // that child can no longer be seen or used; such a child gives the
+        // keys back to the window.
+        if (QWidget *f = focusWidget(); f && (!f->isVisible() || !f->isEnabled())) f->clearFocus();
+        form_->widgetActivated();
+        [[fallthrough]];
     case QEvent::WindowDeactivate:
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
         if (titleBar_) titleBar_->update();
         break;
     default: break;
-    }
-    if (e->type() == QEvent::WindowActivate) {
-        // Qt hands an active window's keys to its focus child even when
-        // that child can no longer be seen or used; such a child gives the
-        // keys back to the window.
-        if (QWidget *f = focusWidget(); f && (!f->isVisible() || !f->isEnabled())) f->clearFocus();
-        form_->widgetActivated();
     }
     return Host<QWidget>::event(e);
 }
@@ -89,7 +87,7 @@ void FormWidget::paintEvent(QPaintEvent *) {
         p.drawImage(client.topLeft(), form_->Picture().image());
         p.setClipping(false);
     }
-    if (!frame_.isNull()) paintDrawnFrame(p, rect(), borderStyle_);
+    if (!frame_.isNull()) paintDrawnFrame(p, rect(), form_->BorderStyle());
 }
 
 void FormWidget::moveEvent(QMoveEvent *e) {

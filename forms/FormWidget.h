@@ -36,7 +36,6 @@ private:
 
     Form *form_;
     QMargins frame_;
-    int borderStyle_ = 0;
     QPointer<TitleBar> titleBar_;
     bool framePressed_ = false;  // a press on the border: its moves and release stay there
 };

@@ -6,6 +6,7 @@
 #include "forms/Forms.h"
 
 using namespace ket::test;
+using namespace ket::testsupport;
 
 namespace {
 
@@ -42,19 +43,19 @@ TEST_P(RealFocus, TheWindowGetsTheKeysAfterItsBoxWentAwayWhileAnotherWindowWasAc
     desk.Show();
     waitExposed(desk);
     // The box takes the focus, as an answer box does.
-    xclick(desk.Box);
+    click(desk.Box);
     ASSERT_TRUE(desk.Box.widget()->hasFocus());
     panel.Show();
     waitExposed(panel);
-    xclick(panel.Button);
+    click(panel.Button);
     ASSERT_EQ(QApplication::activeWindow(), panel.widget());
     // The box goes away while the other window is the active one.
     if (hide) desk.Box.setVisible(false);
     else desk.Box.setEnabled(false);
-    xclick(desk.Spot);
+    click(desk.Spot);
     ASSERT_EQ(QApplication::activeWindow(), desk.widget());
-    xkey(Qt::Key_F2);
-    xkey(Qt::Key_C, Qt::ControlModifier);
+    input::key(Qt::Key_F2);
+    input::key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(desk.keyUps, (std::vector<int>{forms::vbKeyF2, forms::vbKeyC, forms::vbKeyControl}));
 }
 

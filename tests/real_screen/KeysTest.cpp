@@ -7,6 +7,7 @@
 #include <QApplication>
 
 using namespace ket::test;
+using namespace ket::testsupport;
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     // The panel's next button loads the next question while the panel is
     // the active window.
     void nextQuestionFromThePanel() {
-        xclick(FrmTm_->CmdNext);
+        click(FrmTm_->CmdNext);
         rig.clock.advance(100);
     }
     static std::string where() {
@@ -42,9 +43,9 @@ TEST_F(RealKeys, F2RenamesAfterTheQuestionLoadedWhileThePanelWasActive) {
     startFilesUnit();
     nextQuestionFromThePanel();
     ASSERT_EQ(ModData.QuestionNo, 2);
-    xclick(FrmMain_->Label1);  // 报告.doc
+    click(FrmMain_->Label1);  // 报告.doc
     ASSERT_EQ(ModData.StepNo, 2) << where();
-    xkey(Qt::Key_F2);
+    input::key(Qt::Key_F2);
     ASSERT_EQ(ModData.StepNo, 3) << where();
     // The name box has the focus and the typing reaches it.
     ASSERT_TRUE(FrmMain_->Text1.Visible());
@@ -53,44 +54,44 @@ TEST_F(RealKeys, F2RenamesAfterTheQuestionLoadedWhileThePanelWasActive) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(FrmMain_->Text1.widget()->hasFocus()) << where();
     // The name's last part rubbed out, the new name typed before it.
-    xkey(Qt::Key_End);
-    for (int i = 0; i < 4; ++i) xkey(Qt::Key_Backspace);
-    xkey(Qt::Key_Home);
-    xtype(QStringLiteral("年度报告"));
+    input::key(Qt::Key_End);
+    for (int i = 0; i < 4; ++i) input::key(Qt::Key_Backspace);
+    input::key(Qt::Key_Home);
+    input::type(QStringLiteral("年度报告"));
     EXPECT_EQ(FrmMain_->Text1.Text(), "年度报告报告");
-    for (int i = 0; i < 2; ++i) xkey(Qt::Key_Delete);
+    for (int i = 0; i < 2; ++i) input::key(Qt::Key_Delete);
     EXPECT_EQ(FrmMain_->Text1.Text(), "年度报告");
-    xkey(Qt::Key_Return);
+    input::key(Qt::Key_Return);
     EXPECT_EQ(ModData.QuestionStatus[2], 9) << where();
     EXPECT_TRUE(rig.fatalErrors.empty());
 }
 
 TEST_F(RealKeys, CtrlCCopiesWhateverWasClickedLast) {
     startFilesUnit();
-    xclick(FrmMain_->Label1);  // 计划.txt
+    click(FrmMain_->Label1);  // 计划.txt
     ASSERT_EQ(ModData.StepNo, 2) << where();
-    xkey(Qt::Key_C, Qt::ControlModifier);
+    input::key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ModData.QuestionStatus[1], 9) << where();
 }
 
 TEST_F(RealKeys, F2AfterTheNameBoxHidWhileThePanelWasActive) {
     startFilesUnit();
     nextQuestionFromThePanel();
-    xclick(FrmMain_->Label1);
-    xkey(Qt::Key_F2);
+    click(FrmMain_->Label1);
+    input::key(Qt::Key_F2);
     ASSERT_EQ(ModData.StepNo, 3) << where();
     ASSERT_TRUE(FrmMain_->Text1.widget()->hasFocus()) << where();
     // Away to the next question and back, the panel active each time: the
     // name box hides while its window is not the active one.
     nextQuestionFromThePanel();
-    xclick(FrmTm_->CmdPre);
+    click(FrmTm_->CmdPre);
     rig.clock.advance(100);
     ASSERT_EQ(ModData.QuestionNo, 2);
     ASSERT_EQ(ModData.StepNo, 1);
     ASSERT_FALSE(FrmMain_->Text1.Visible());
-    xclick(FrmMain_->Label1);
+    click(FrmMain_->Label1);
     ASSERT_EQ(ModData.StepNo, 2) << where();
-    xkey(Qt::Key_F2);
+    input::key(Qt::Key_F2);
     EXPECT_EQ(ModData.StepNo, 3) << where();
 }
 

@@ -3,6 +3,7 @@
 #include "RealScreenFixture.h"
 
 using namespace ket::test;
+using namespace ket::testsupport;
 
 namespace {
 
@@ -22,16 +23,14 @@ TEST_F(RealLook, ADisabledButtonInAFrameIsDrawnOtherwiseThanEnabled) {
     QWidget &previous = *FrmTm_->CmdPre.widget();
     ASSERT_FALSE(previous.isEnabled()) << "上一题 on question 1";
     // The pointer away from the buttons, so no hover changes them.
-    device->pointerTo(*FrmTm_->widget(), QPoint(2, 2));
-    device->settle();
+    input::moveTo(*FrmTm_->widget(), QPoint(2, 2));
     const QRect onScreen(previous.mapToGlobal(QPoint(0, 0)), previous.size());
     const QImage disabled = screenPixels(QStringLiteral("panel-question-1")).copy(onScreen);
 
-    xclick(FrmTm_->CmdNext);
+    click(FrmTm_->CmdNext);
     rig.clock.advance(100);
     ASSERT_TRUE(previous.isEnabled());
-    device->pointerTo(*FrmTm_->widget(), QPoint(2, 2));
-    device->settle();
+    input::moveTo(*FrmTm_->widget(), QPoint(2, 2));
     const QImage enabled = screenPixels(QStringLiteral("panel-question-2")).copy(onScreen);
     // Enabled, the caption is black; disabled, it is grey.
     EXPECT_LT(captionInk(enabled), 64);

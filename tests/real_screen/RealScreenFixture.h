@@ -1,8 +1,10 @@
 #pragma once
 // The sample module on a real X display (scripts/xscreen.sh gives each run
 // its own screen and a window manager), driven by the X server's test
-// extension: the window manager, activation and Qt's focus are in the loop.
+// extension through the input kit: the window manager, activation and Qt's
+// focus are in the loop.
 #include "../panel_windows/PanelFixture.h"
+#include "testsupport/Input.h"
 #include "testsupport/XTestInput.h"
 
 #include <QApplication>
@@ -29,8 +31,9 @@ protected:
         // The program sees the screen it runs on.
         const QSize size = realScreenSize();
         forms::pinScreen(forms::ScreenInfo::fromDpi(96, 96, size.width(), size.height()));
-        device = testsupport::makeXTestDevice();
-        ASSERT_TRUE(device) << "runs on an X display with the test extension (scripts/xscreen.sh)";
+        // The input kit's clicks and keys go through the X server's test
+        // extension: it must be there.
+        ASSERT_TRUE(testsupport::makeXTestDevice()) << "runs on an X display with the test extension (scripts/xscreen.sh)";
     }
 
     // Returns once the window manager has mapped the window and it shows.
@@ -42,40 +45,6 @@ protected:
             w = f.widget()->windowHandle();
         }
         ASSERT_TRUE(w && w->isExposed());
-    }
-
-    void xclick(const forms::Control &c, Qt::MouseButton b = Qt::LeftButton, std::optional<QPoint> at = {}) {
-        QWidget &w = *c.widget();
-        const QPoint p = at ? *at : w.rect().center();
-        device->pointerTo(w, p);
-        device->settle();
-        device->buttonDown(b);
-        device->buttonUp(b);
-        device->settle();
-        // The window manager gives the clicked window the focus in its own
-        // time; a person sees it happen before the next key.
-        const QDeadlineTimer deadline(2000);
-        while (QApplication::activeWindow() != w.window() && w.window()->isVisible() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    // The modifiers go down first and up last, as a person holds them.
-    void xkey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, bool keypad = false) {
-        const std::pair<Qt::KeyboardModifier, int> held[] = {
-            {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::AltModifier, Qt::Key_Alt}};
-        for (const auto &[m, k] : held)
-            if (mods & m) device->keyDown(k, false, {});
-        device->keyDown(key, keypad, {});
-        device->keyUp(key, keypad, {});
-        for (auto it = std::rbegin(held); it != std::rend(held); ++it)
-            if (mods & it->first) device->keyUp(it->second, false, {});
-        device->settle();
-    }
-    void xtype(const QString &text) {
-        for (const QChar c : text) {
-            device->keyDown(0, false, QString(c));
-            device->keyUp(0, false, QString(c));
-        }
-        device->settle();
     }
 
     // The screen's pixels as the X server holds them; saved beside the test
@@ -90,8 +59,6 @@ protected:
             image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
         return image;
     }
-
-    std::unique_ptr<testsupport::InputDevice> device;
 };
 
 // How many of the window's own pixels the screen shows where it lies.

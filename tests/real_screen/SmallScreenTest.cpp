@@ -4,6 +4,7 @@
 #include "RealScreenFixture.h"
 
 using namespace ket::test;
+using namespace ket::testsupport;
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
 TEST_F(SmallScreen, TheDesktopCoversTheScreenAfterTheFirstQuestion) {
     ASSERT_NO_FATAL_FAILURE(firstQuestionShown());
     // Another question from the panel restores the desktop once more.
-    xclick(FrmTm_->CmdNext);
+    click(FrmTm_->CmdNext);
     rig.clock.advance(100);
     screenPixels(QStringLiteral("desktop-%1x%2").arg(screen.width()).arg(screen.height()));
 
@@ -46,14 +47,7 @@ TEST_F(SmallScreen, ThePanelStaysAboveTheDesktop) {
     const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
     EXPECT_GT(shownShare(*FrmTm_, screenPixels(QStringLiteral("panel-first-question-") + size)), 0.95);
     // The desktop active: a click on its picture, away from the panel.
-    device->pointerTo(*FrmMain_->widget(), QPoint(screen.width() / 4, screen.height() / 2));
-    device->settle();
-    device->buttonDown(Qt::LeftButton);
-    device->buttonUp(Qt::LeftButton);
-    device->settle();
-    const QDeadlineTimer deadline(2000);
-    while (QApplication::activeWindow() != FrmMain_->widget() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    input::click(*FrmMain_->widget(), QPoint(screen.width() / 4, screen.height() / 2));
     ASSERT_EQ(QApplication::activeWindow(), FrmMain_->widget());
     EXPECT_GT(shownShare(*FrmTm_, screenPixels(QStringLiteral("panel-desktop-active-") + size)), 0.95);
 }

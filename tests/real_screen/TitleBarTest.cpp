@@ -11,6 +11,7 @@
 #include "panel/FrmEnd1.h"
 
 using namespace ket::test;
+using namespace ket::testsupport;
 
 namespace {
 
@@ -68,16 +69,10 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     // as a person does with a pixel; the window manager takes the move over
     // from there, so the window moves by the rest.
     const QPoint press = bar.mapToGlobal(QPoint(60, bar.height() / 2));
-    device->pointerTo(bar, bar.mapFromGlobal(press));
-    device->settle();
-    device->buttonDown(Qt::LeftButton);
-    device->settle();
-    for (const QPoint by : {QPoint(1, 1), QPoint(20, 14), QPoint(40, 27), QPoint(60, 40)}) {
-        device->pointerTo(bar, bar.mapFromGlobal(press + by));
-        device->settle();
-    }
-    device->buttonUp(Qt::LeftButton);
-    device->settle();
+    input::press(bar, bar.mapFromGlobal(press));
+    for (const QPoint by : {QPoint(1, 1), QPoint(20, 14), QPoint(40, 27), QPoint(60, 40)})
+        input::moveTo(bar, bar.mapFromGlobal(press + by));
+    input::release(bar, bar.mapFromGlobal(press + QPoint(60, 40)));
     const QDeadlineTimer moved(2000);
     while (window.pos() != placed + QPoint(59, 39) && !moved.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -91,11 +86,7 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
 
     QAbstractButton &close = *bar.closeButton();
     ASSERT_TRUE(close.isVisible());
-    device->pointerTo(close, close.rect().center());
-    device->settle();
-    device->buttonDown(Qt::LeftButton);
-    device->buttonUp(Qt::LeftButton);
-    device->settle();
+    input::click(close);
     const QDeadlineTimer closed(2000);
     while (FrmCZTS_.exists() && !closed.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(FrmCZTS_.exists());
@@ -107,14 +98,10 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     waitActive(*FrmCZTS_);
     const QPoint shown = FrmCZTS_->widget()->pos();
     forms::TitleBar &again = *drawnTitleBar(*FrmCZTS_);
-    device->pointerTo(again, QPoint(60, again.height() / 2));
-    device->settle();
-    device->buttonDown(Qt::LeftButton);
-    device->buttonUp(Qt::LeftButton);
-    device->settle();
+    input::click(again, QPoint(60, again.height() / 2));
     EXPECT_EQ(FrmCZTS_->widget()->pos(), shown);
     ASSERT_TRUE(FrmCZTS_.exists()) << "the caption is not the dialog's background";
-    xclick(FrmCZTS_->Command1);
+    click(FrmCZTS_->Command1);
     EXPECT_FALSE(FrmCZTS_.exists()) << "its button no longer takes the mouse";
 }
 
