@@ -1,7 +1,6 @@
 #include "testsupport/ExerciseFolder.h"
 
 #include "common/Descriptor.h"
-#include "common/Gbk.h"
 #include "common/TextFile.h"
 #include "core/frontend/DataFiles.h"
 #include "forms/Units.h"
@@ -112,21 +111,7 @@ void ExerciseFolder::coverState() {
 QString ExerciseFolder::bankFile(int number) const { return dataFilePath(ModData.BankPath, number); }
 
 void ExerciseFolder::write(const QString &path, const QString &text) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-    f.write(toGbk(text));
-}
-
-QString ExerciseFolder::read(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
-    return fromGbk(f.readAll());
-}
-
-QString ExerciseFolder::crlf(const QStringList &lines) {
-    QString s;
-    for (const QString &l : lines) s += l + QStringLiteral("\r\n");
-    return s;
+    if (!writeGbkFile(path, text)) qFatal("cannot write %s", qPrintable(path));
 }
 
 QString ExerciseFolder::stepFile() const { return ModData.BankPath + QStringLiteral("288820.rar"); }

@@ -9,6 +9,7 @@
 // The exercise state from before comes back when the fixture goes.
 #include "core/state/ModData.h"
 #include "testsupport/FakeServices.h"
+#include "testsupport/GbkFiles.h"
 #include "testsupport/TestRig.h"
 
 #include <QString>
@@ -59,8 +60,8 @@ public:
     // Text files as GBK bytes, exactly as given (read: "<missing>" when
     // there is no file), and lines each ended by CR LF.
     static void write(const QString &path, const QString &text);
-    static QString read(const QString &path);
-    static QString crlf(const QStringList &lines);
+    static QString read(const QString &path) { return readGbkFile(path); }
+    static QString crlf(const QStringList &lines) { return ket::test::crlf(lines); }
 
     // Unit 1's step file (FileBase 20 + SetIndex 0) and the text table.
     QString stepFile() const;

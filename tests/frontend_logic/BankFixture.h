@@ -3,6 +3,7 @@
 #include "core/frontend/Clock.h"
 #include "core/frontend/DataFiles.h"
 #include "core/state/ModData.h"
+#include "testsupport/GbkFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +17,6 @@
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace ket::test {
-
-// Lines each ended by CR LF, as the bank's files hold them.
-inline QString crlf(const QStringList &lines) {
-    QString s;
-    for (const QString &l : lines) s += l + QStringLiteral("\r\n");
-    return s;
-}
 
 inline Clock fixedClock(const QDateTime &t) {
     return [t] { return t; };
@@ -46,15 +40,9 @@ protected:
 
     // Writes `text` as GBK bytes, exactly as given.
     static void write(const QString &path, const QString &text) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-        f.write(toGbk(text));
+        ASSERT_TRUE(writeGbkFile(path, text)) << path.toStdString();
     }
-    static QString read(const QString &path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
-        return fromGbk(f.readAll());
-    }
+    static QString read(const QString &path) { return readGbkFile(path); }
     static QByteArray readBytes(const QString &path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");

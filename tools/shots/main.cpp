@@ -266,14 +266,12 @@ const Screen kScreens[] = {
          if (!w) return;
          QWidget &source = *w->Label4.widget();
          QWidget &target = *w->Label1.widget();
+         const QPoint from = target.mapFromGlobal(source.mapToGlobal(source.rect().center()));
+         const QPoint beyond = target.rect().bottomRight() + QPoint(20, 10);
          ket::testsupport::input::press(source);
-         for (int i = 1; i <= 6; ++i) {
-             const QPoint from = target.mapFromGlobal(source.mapToGlobal(source.rect().center()));
-             const QPoint beyond = target.rect().bottomRight() + QPoint(20, 10);
-             ket::testsupport::input::moveTo(target, from + (beyond - from) * i / 6);
-         }
+         for (int i = 1; i <= 6; ++i) ket::testsupport::input::moveTo(target, from + (beyond - from) * i / 6);
          s.photograph(*w, u"examinee-band"_s);
-         ket::testsupport::input::release(target, target.rect().bottomRight() + QPoint(20, 10));
+         ket::testsupport::input::release(target, beyond);
          s.useUnit(kPanelUnit);
      }},
     // Hand-holding: the step's hint and its red frames.
