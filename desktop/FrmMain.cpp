@@ -39,13 +39,17 @@ void bareContainer(forms::PictureBox &p) {
     p.setBorderStyle(forms::vbBSNone);
     p.setAutoSize(true);
 }
+
+// The desktop's design size, centred on the screen.
+ket::layout::Rect designPlace() {
+    const forms::ScreenInfo &screen = forms::screen();
+    return ket::desktop::centredDesktop(screen.Width, screen.Height, {ModData.ScaleX, ModData.ScaleY});
+}
 } // namespace
 
 FrmMain::FrmMain() {
     // The design size: what a restore gives a desktop that opened maximised.
-    const forms::ScreenInfo &screen = forms::screen();
-    const ket::layout::Rect design =
-        ket::desktop::centredDesktop(screen.Width, screen.Height, {ModData.ScaleX, ModData.ScaleY});
+    const ket::layout::Rect design = designPlace();
     Move(design.left, design.top, design.width, design.height);
     designSceneSet(*this);
     // Panels: picture boxes without border that size themselves.
@@ -109,8 +113,7 @@ void FrmMain::Form_Load() {
     Move(0, 0);
     if (!ket::desktop::opensMaximised(screen.Height, ModData.ScaleY)) {
         setWindowState(forms::vbNormal);
-        const ket::layout::Rect r =
-            ket::desktop::centredDesktop(screen.Width, screen.Height, {ModData.ScaleX, ModData.ScaleY});
+        const ket::layout::Rect r = designPlace();
         Move(r.left, r.top, r.width, r.height);
     } else {
         // The panel's question load restores the desktop: on a small screen
