@@ -247,6 +247,23 @@ TEST_F(SampleModule, EveryPictureAndCursorARecordNamesExists) {
 // A question picture lies in the panel's question box (318 pixels wide at
 // 96 DPI, shown from 2 pixels inside its left edge), left of its scroll bar:
 // the line it draws never runs out of the box or the panel.
+// A record cut before its hint line shows the text table's last line: that
+// line names the click the record takes.
+TEST_F(SampleModule, AShortRecordsHintIsTheTextTablesLastLineAndNamesItsClick) {
+    const QStringList table = readLines(dataFile(90));
+    ASSERT_FALSE(table.isEmpty());
+    const QString lastLine = table.last().mid(3);
+    int shortRecords = 0;
+    for (const StepRecord &r : allRecords()) {
+        if (!isDeliberatelyShort(r) || r.text().size() >= Field::HintLine.pos + Field::HintLine.width - 1) continue;
+        ++shortRecords;
+        const bool doubleClick = r.ActionCode() == QStringLiteral("0002");
+        EXPECT_EQ(lastLine.contains(QStringLiteral("双击")), doubleClick) << lastLine.toStdString();
+        EXPECT_EQ(lastLine.contains(QStringLiteral("单击")), !doubleClick) << lastLine.toStdString();
+    }
+    EXPECT_GT(shortRecords, 0);
+}
+
 TEST_F(SampleModule, QuestionPicturesFitThePanelsQuestionBox) {
     constexpr int kRoomPx = 318 - 2 - 2 - 2 - 16;  // borders, the picture's offset, the scroll bar
     int pictures = 0;
@@ -389,11 +406,50 @@ TEST_F(SampleModule, RefusesAFolderThatHoldsSomethingElse) {
     EXPECT_FALSE(QFileInfo(other.filePath(QStringLiteral("ver.txt"))).exists());
 }
 
+// What checkQuestions refuses the units for; empty when it lets them pass.
+std::string refusal(const std::vector<sample::Unit> &units, const sample::WrittenPictures &written = {}) {
+    try {
+        sample::checkQuestions(units, written);
+    } catch (const std::runtime_error &e) {
+        return e.what();
+    }
+    return {};
+}
+
+sample::Step withSlotB(const char *action, const QString &slotB, const QString &hint) {
+    sample::Step s;
+    s.action = QString::fromLatin1(action);
+    s.slotB = slotB;
+    s.hint = hint;
+    return s;
+}
+
+// Picture 5 at x 230 px, dragged by code 8002 to a line `line` pixels on.
+sample::Step pictureDrag(int line, const QString &hint, const char *action = "8002") {
+    sample::Step s;
+    s.action = QString::fromLatin1(action);
+    s.images = {{5, 230 * 15, 300 * 15, QStringLiteral("100001")}};
+    s.hint = hint;
+    s.hintAt = QPoint(230 * 15, 360 * 15);
+    s.dropX = (230 + line) * 15;
+    s.dropY = 300 * 15;
+    return s;
+}
+
+sample::Step hintAt(sample::Step s, QPoint pixels, const QString &object = QStringLiteral("00"),
+                    const QString &chrome = QStringLiteral("00")) {
+    s.hintAt = pixels * 15;
+    s.object = object;
+    s.chrome = chrome;
+    return s;
+}
+
 } // namespace
 
 // The generator refuses a question that its examinee could not answer as
-// it reads: a right click named but not taken, or an entry named that its
-// menu does not hold.
+// it reads: a right click named but not taken, an entry named that its menu
+// does not hold, or a click, a distance or a place that its step does not
+// take (the examinee who does what the hint says finds the step stuck).
 TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
     const auto step = [](const char *action, const QString &slotA, const QString &hint) {
         sample::Step s;
@@ -408,6 +464,9 @@ TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
     const auto question = [](const QString &text, const sample::Step &s) {
         return sample::Question{text, {}, {s, sample::end(QStringLiteral("100001"))}};
     };
+    const QString open = QStringLiteral("打开它。");
+    const sample::Step clickIcon = withSlotB("7000", actionSlotText(u'H', u"63", 0, 0, 0, u'0'), QStringLiteral("单击“网上邻居”"));
+    const sample::Step doubleClickIcon = withSlotB("7000", actionSlotText(u'S', u"63", 0, 0, 0, u'0'), QStringLiteral("双击“网上邻居”"));
     struct Case {
         const char *what;
         sample::Question question;
@@ -440,11 +499,95 @@ TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
          false},
         {"a shortcut menu named, a left click taken",
          question(QStringLiteral("利用快捷菜单打开。"), step("0001", {}, QStringLiteral("单击“打开”"))), false},
+        {"a double click named, a single click taken",
+         question(open, withSlotB("7000", actionSlotText(u'H', u"63", 0, 0, 0, u'0'), QStringLiteral("双击“网上邻居”"))), false},
+        {"a double click named and taken by slot B", question(open, doubleClickIcon), true},
+        {"a single click named, only a double click taken", question(open, withSlotB("0002", {}, QStringLiteral("单击“报告.doc”"))),
+         false},
+        {"a single click named and taken", question(open, clickIcon), true},
+        {"a right click is a single click", question(open, withSlotB("0003", {}, QStringLiteral("右键单击“回收站”"))), true},
+        {"the text names a double click no step takes", question(QStringLiteral("双击打开“网上邻居”。"), clickIcon), false},
+        {"the text names a single click no step takes", question(QStringLiteral("单击“网上邻居”。"), doubleClickIcon), false},
+        {"the double-click speed names no click", question(QStringLiteral("将双击速度调到最快。"), clickIcon), true},
+        {"a distance short of the drop line", question(open, pictureDrag(336, QStringLiteral("向右拖动约 300 像素"))), false},
+        {"a distance just at the drop line", question(open, pictureDrag(290, QStringLiteral("向右拖动约 300 像素"))), false},
+        {"a distance well past the drop line", question(open, pictureDrag(240, QStringLiteral("向右拖动约 300 像素"))), true},
+        {"a distance the other way", question(open, pictureDrag(240, QStringLiteral("向左拖动约 300 像素"))), false},
+        {"a distance off the screen", question(open, pictureDrag(500, QStringLiteral("向右拖动约 600 像素"))), false},
+        {"a distance on a drag that goes down", question(open, pictureDrag(240, QStringLiteral("向右拖动约 300 像素"), "8004")),
+         false},
+        {"a distance on a click", question(open, withSlotB("0001", {}, QStringLiteral("单击后向右移动 300 像素"))), false},
+        {"a hint under the desktop icons",
+         question(open, hintAt(doubleClickIcon, {300, 520}, QStringLiteral("00"), QStringLiteral("M0"))), false},
+        {"a hint on the taskbar beside the desktop icons",
+         question(open, hintAt(doubleClickIcon, {100, 572}, QStringLiteral("00"), QStringLiteral("M0"))), true},
+        {"a hint under My Computer", question(open, hintAt(doubleClickIcon, {300, 380}, QStringLiteral("PD"))), false},
+        {"a hint under the Control Panel", question(open, hintAt(doubleClickIcon, {40, 300}, QStringLiteral("N1"))), false},
+        {"a hint under the task pane",
+         question(open, hintAt(clickIcon, {40, 300}, QStringLiteral("00"), QStringLiteral("O8"))), false},
+        {"a hint beside the task pane",
+         question(open, hintAt(clickIcon, {300, 300}, QStringLiteral("00"), QStringLiteral("O8"))), true},
+        {"a hint off the screen", question(open, hintAt(clickIcon, {790, 300})), false},
+        {"a desktop icon the step does not aim at",
+         question(open, withSlotB("7000", actionSlotText(u'S', u"61", 0, 0, 0, u'0'), QStringLiteral("双击“回收站”图标"))),
+         false},
+        {"the desktop icon the step aims at",
+         question(open, withSlotB("7000", actionSlotText(u'S', u"64", 0, 0, 0, u'0'), QStringLiteral("双击“回收站”图标"))),
+         true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(sample::disagreements(c.question).isEmpty(), c.agrees)
             << c.what << ": " << sample::disagreements(c.question).join(u"; ").toStdString();
-    // The generator refuses the whole sample for one such question.
-    const std::vector<sample::Unit> units{{QStringLiteral("u"), {cases[0].question}}};
-    EXPECT_THROW(sample::checkQuestions(units), std::runtime_error);
+    // The generator refuses the whole sample for one such question, and
+    // names the unit, the question and what is wrong with it.
+    const sample::WrittenPictures written{
+        {QStringLiteral("100001")}, {QStringLiteral("1100W1"), QStringLiteral("630099")}, {}};
+    const std::string why =
+        refusal({{QStringLiteral("u"), {question(open, doubleClickIcon), cases[0].question}}}, written);
+    EXPECT_NE(why.find("unit 1 question 2 (查看本地磁盘 (C:) 的属性。)"), std::string::npos) << why;
+    EXPECT_NE(why.find("right click"), std::string::npos) << why;
+    EXPECT_EQ(why.find("question 1 "), std::string::npos) << why;
+}
+
+
+
+TEST(SampleChecks, PicturesAStepNamesAreWrittenOrAbsentOnPurpose) {
+    // The Start menu's Control Panel entry: its hover picture shows on the
+    // way; the desktop's background and the toolbar's come with every step.
+    sample::Step start = withSlotB("7000", {}, QStringLiteral("单击“开始”按钮，再单击“控制面板”"));
+    start.slotA = actionSlotText(u'H', u"76", 0, 0, 0, u'0');
+    start.back = QStringLiteral("100001");
+    const std::vector<sample::Unit> units{
+        {QStringLiteral("u"), {{QStringLiteral("打开控制面板。"), {}, {start, sample::end(QStringLiteral("100002"))}}}}};
+    const sample::WrittenPictures all{{QStringLiteral("100001"), QStringLiteral("100002")}, {QStringLiteral("1100W1"), QStringLiteral("760088")}, {}};
+    EXPECT_EQ(refusal(units, all), "");
+    sample::WrittenPictures noHover = all;
+    noHover.examData.erase(QStringLiteral("760088"));
+    EXPECT_NE(refusal(units, noHover).find("unit 1 question 1 (打开控制面板。): names the picture examdata/760088"),
+              std::string::npos)
+        << refusal(units, noHover);
+    sample::WrittenPictures noBackground = all;
+    noBackground.bank.erase(QStringLiteral("100001"));
+    EXPECT_NE(refusal(units, noBackground).find("names the picture 100001"), std::string::npos);
+    noBackground.absentOnPurpose.insert(QStringLiteral("100001"));
+    EXPECT_EQ(refusal(units, noBackground), "");
+}
+
+// A record cut before its hint line shows the text table's last line as its
+// hint; two such records with different hints cannot both be right.
+TEST(SampleChecks, OnlyOneHintCanStandOnTheTextTablesLastLine) {
+    const auto cut = [](const QString &hint) {
+        sample::Step s = withSlotB("0002", {}, hint);
+        s.back = QStringLiteral("100001");
+        s.cutAfter = 105;
+        return sample::Question{QStringLiteral("打开。"), {}, {s, sample::end(QStringLiteral("100001"))}};
+    };
+    const sample::WrittenPictures written{{QStringLiteral("100001")}, {QStringLiteral("1100W1")}, {}};
+    EXPECT_EQ(refusal({{QStringLiteral("u"), {cut(QStringLiteral("双击“报告.doc”")), cut(QStringLiteral("双击“报告.doc”"))}}},
+                      written),
+              "");
+    EXPECT_NE(refusal({{QStringLiteral("u"), {cut(QStringLiteral("双击“报告.doc”")), cut(QStringLiteral("双击“计划.txt”"))}}},
+                      written)
+                  .find("unit 1 question 2"),
+              std::string::npos);
 }

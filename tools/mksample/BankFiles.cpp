@@ -39,8 +39,14 @@ QStringList questionListLines(int unit, const Unit &u) {
 
 QStringList stepFileLines(const Unit &u, TextTableWriter &texts) {
     QStringList lines;
-    for (const Question &q : u.questions)
-        for (size_t s = 0; s < q.steps.size(); ++s) lines << composeRecord(q.steps[s], int(s) + 1, texts);
+    for (const Question &q : u.questions) {
+        for (size_t s = 0; s < q.steps.size(); ++s) {
+            const Step &step = q.steps[s];
+            lines << composeRecord(step, int(s) + 1, texts);
+            // A record cut short of its hint line shows the table's last line.
+            if (losesHintLine(step) && !step.hint.isEmpty()) texts.endWith(step.hint);
+        }
+    }
     return lines;
 }
 

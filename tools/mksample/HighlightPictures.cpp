@@ -24,7 +24,7 @@ const QColor kHoverBlue(49, 106, 197, 60);
 class Highlights {
 public:
     void add(const QString &name, const ket::layout::Rect &design, const QColor &fill) {
-        if (design.width <= 0 || design.height <= 0 || name == kMissingHoverPicture) return;
+        if (design.width <= 0 || design.height <= 0) return;
         if (!names_.insert(name).second) return;
         const QSize size = ui::whole(ui::pixels({0, 0, design.width, design.height})).size();
         out_.push_back({name, size,

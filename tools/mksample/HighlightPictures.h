@@ -9,8 +9,4 @@ namespace sample {
 
 std::vector<Picture> highlightPictures();
 
-// Left out on purpose: the Start menu's "控制面板" entry has no hover
-// picture, and the desktop must go on without one.
-inline constexpr QStringView kMissingHoverPicture = u"760088";
-
 } // namespace sample

@@ -31,6 +31,10 @@ inline constexpr QRect kTaskbarBlank{300, 572, 300, 26};
 inline constexpr QRect kClock{712, 568, 88, 32};
 inline constexpr QRect kClockTip{620, 544, 170, 20};
 inline constexpr QRect kDesktopBlank{200, 120, 420, 330};
+// Where a hint stands on steps whose panels (desktop icons, My Computer,
+// Control Panel) cover the window above the taskbar: the label lies under
+// them, so the taskbar right of the Start button is all it has (twips).
+inline constexpr QPoint kHintOnTaskbar{1500, 8580};
 
 // A maximised Explorer-style window above the taskbar.
 inline constexpr QRect kWindow{0, 0, 800, 568};
@@ -56,6 +60,8 @@ QRect detailsRow(int i);
 // Search companion in the task pane.
 inline constexpr QRect kSearchName{16, 230, 172, 21};
 inline constexpr QRect kSearchButton{112, 330, 75, 23};
+// The "在这里寻找" box's list, open below the box.
+inline constexpr QRect kSearchPlaceList{16, 280, 172, 76};
 
 // Control Panel: the category view's tiles, the classic view's icons.
 QRect categoryTile(int i);

@@ -43,6 +43,10 @@ QPoint hintPlace(const Step &s) {
 
 } // namespace
 
+bool losesHintLine(const Step &s) {
+    return s.cutAfter > 0 && s.cutAfter < Field::HintLine.pos + Field::HintLine.width - 1;
+}
+
 QString composeRecord(const Step &s, int stepNo, TextTableWriter &texts) {
     StepRecordBuilder b;
     // Positions 1-3 are read by nobody; the step number helps whoever reads the file.

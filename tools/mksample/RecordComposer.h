@@ -9,6 +9,9 @@
 // The step's texts go into the text table and the record keeps their lines.
 namespace sample {
 
+// A step whose record is cut before the end of its hint line.
+bool losesHintLine(const Step &s);
+
 QString composeRecord(const Step &step, int stepNo, TextTableWriter &texts);
 
 } // namespace sample

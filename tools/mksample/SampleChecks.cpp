@@ -2,12 +2,17 @@
 
 #include "MenuRowNames.h"
 #include "MenuText.h"
+#include "Places.h"
+#include "RecordComposer.h"
 
+#include "core/desktop/PictureDrag.h"
 #include "core/layout/HotSpots.h"
+#include "core/layout/PanelLayout.h"
 #include "core/scene/ActionCode.h"
 #include "core/scene/ActionSlot.h"
 #include "core/scene/PictureNames.h"
 #include "core/scene/PopupCode.h"
+#include "core/scene/StepRecord.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -108,12 +113,226 @@ void checkNamesInHint(const QStringList &names, const Step &s, int stepNo, QStri
     }
 }
 
+// The step's record as the program reads it.
+ket::scene::StepRecord recordOf(const Step &s) {
+    TextTableWriter scratch;
+    return ket::scene::StepRecord(composeRecord(s, 1, scratch));
+}
+
+ket::scene::ActionSlot slotsOf(const Step &s, int i) {
+    const QString texts[] = {s.slotA, s.slotB, s.slotC};
+    return ket::scene::ActionSlot(texts[i]);
+}
+
+// The clicks a step takes: a single click (left, right, with a button or a
+// modifier, on a path, a tab or a list entry) and a double click.
+struct Clicks {
+    bool single = false;
+    bool twice = false;
+};
+
+Clicks clicksOf(const Step &s) {
+    Clicks c;
+    switch (ket::scene::actionKind(s.action)) {
+    case ActionKind::LeftClick:
+    case ActionKind::RightClick:
+    case ActionKind::PlainClick:
+    case ActionKind::ButtonClick:
+    case ActionKind::PopupStep:
+    case ActionKind::TypeEnterOrClick:
+    case ActionKind::TypeThenClick: c.single = true; break;
+    case ActionKind::DoubleClick: c.twice = true; break;
+    default: break;
+    }
+    const ket::scene::StepRecord r = recordOf(s);
+    c.single = c.single || !s.listItems.isEmpty() || r.isTabStep() || s.slotB.startsWith(u'R');
+    for (int i = 0; i < 3; ++i) c.single = c.single || slotsOf(s, i).isClickPath();
+    c.twice = c.twice || slotsOf(s, 1).isDoubleClick();
+    return c;
+}
+
+void checkClicks(const QString &text, const Clicks &taken, const QString &who, QStringList &out) {
+    // "双击速度", the mouse's double-click speed, names no click.
+    static const QRegularExpression doubleClick(u"双击(?!速度)"_s);
+    if (text.contains(doubleClick) && !taken.twice) out << u"%1 names a double click (双击), which is not taken"_s.arg(who);
+    if (text.contains(u"单击"_s) && !taken.single) out << u"%1 names a single click (单击), which is not taken"_s.arg(who);
+}
+
+// A picture drag's hint names how far to drag: the picture's leading edge
+// settles on the pointer, so the distance named has to carry that edge past
+// the drop line with room to spare, in the direction the code takes, and
+// stay on the screen.
+constexpr int kDragMarginPx = 40;
+
+void checkDistance(const Step &s, int stepNo, QStringList &out) {
+    static const QRegularExpression pixels(u"(\\d+)\\s*像素"_s);
+    const QRegularExpressionMatch m = pixels.match(s.hint);
+    if (!m.hasMatch()) return;
+    const int named = m.captured(1).toInt();
+    const auto rule = ket::desktop::dropRule(s.action.toInt());
+    const auto picture = std::find_if(s.images.begin(), s.images.end(), [](const Image &i) { return i.slot == 5; });
+    if (!rule || picture == s.images.end()) {
+        out << u"step %1 names a distance in pixels, but drags no picture"_s.arg(stepNo);
+        return;
+    }
+    struct Axis {
+        int sense;
+        int home;
+        int line;
+        int screen;
+        QStringView forward;
+        QStringView back;
+    };
+    const Axis axes[] = {{rule->xSense, picture->x, s.dropX, 800, u"向右", u"向左"},
+                         {rule->ySense, picture->y, s.dropY, 600, u"向下", u"向上"}};
+    for (const Axis &a : axes) {
+        if (a.sense == 0) {
+            if (s.hint.contains(a.forward) || s.hint.contains(a.back))
+                out << u"step %1 names a direction its drag does not take"_s.arg(stepNo);
+            continue;
+        }
+        if (s.hint.contains(a.sense > 0 ? a.back : a.forward))
+            out << u"step %1 names the direction opposite to its drag"_s.arg(stepNo);
+        const int travel = (a.line - a.home) / place::twips(1) * a.sense;
+        if (named < travel + kDragMarginPx)
+            out << u"step %1 names %2 pixels; its picture is taken from %3 on"_s.arg(stepNo).arg(named).arg(travel);
+        const int reached = a.home / place::twips(1) + a.sense * named;
+        if (reached < 0 || reached >= a.screen)
+            out << u"step %1 names %2 pixels, which runs off the screen"_s.arg(stepNo).arg(named);
+    }
+}
+
+// The picture boxes that a step shows over the window, in pixels: the hint
+// label lies under every one of them.
+QList<QRect> coveringPanels(const ket::scene::StepRecord &r) {
+    using ket::layout::Panel;
+    const auto at = [](Panel p, QSize size) {
+        const ket::layout::Point design = ket::layout::panelPlace(p);
+        return QRect(int(design.x) / place::twips(1), int(design.y) / place::twips(1), size.width(), size.height());
+    };
+    QList<QRect> panels;
+    if (r.WindowType() == u"M"_s) panels << at(Panel::PicTable, {800, 566});
+    if (r.ObjectType() == u"P"_s) panels << at(Panel::PicMyPc, {590, 458});
+    if (r.ObjectType() == u"N"_s) panels << at(Panel::PicCtrl, {800, 457});
+    if (r.hasWindowChrome()) {
+        if (r.WindowType() != u"O"_s && !r.hasMenuBarPos()) panels << at(Panel::PicMenu, {640, 19});
+        if (r.paneNumber() % 2 == 1) panels << at(Panel::PicTool, {798, 39});
+        if (r.paneNumber() / 2 != 0) panels << at(Panel::PicHui, {197, 445});
+    }
+    return panels;
+}
+
+// The hint's first characters stand on the screen, clear of the panels.
+void checkHintPlace(const Step &s, int stepNo, QStringList &out) {
+    if (s.hint.isEmpty()) return;
+    const ket::scene::StepRecord r = recordOf(s);
+    // A record cut before its hint place puts the label at the corner.
+    const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
+    const QRect label(at, QSize(32, 16));
+    if (!QRect(0, 0, 800, 600).contains(label))
+        out << u"step %1 puts its hint off the screen"_s.arg(stepNo);
+    for (const QRect &panel : coveringPanels(r))
+        if (panel.intersects(label)) out << u"step %1 puts its hint under a panel of the window"_s.arg(stepNo);
+}
+
+// A hint that names a desktop icon aims the step at that icon: its target
+// box or one of its slots.
+struct DesktopIcon {
+    int spot;
+    QStringView name;
+};
+constexpr DesktopIcon kDesktopIcons[] = {{place::kDocumentsIcon, u"我的文档"}, {place::kComputerIcon, u"我的电脑"},
+                                         {place::kNetworkIcon, u"网上邻居"},   {place::kRecycleBinIcon, u"回收站"},
+                                         {place::kIeIcon, u"Internet Explorer"}};
+
+bool aimsAt(const Step &s, int spot) {
+    for (int i = 0; i < 3; ++i) {
+        const ket::scene::ActionSlot slot = slotsOf(s, i);
+        if ((slot.isClickPath() || slot.isDoubleClick()) && slot.HotSpotId() == ket::scene::nn(spot)) return true;
+    }
+    if (!s.target) return false;
+    const QPoint centre((s.target->x + s.target->w / 2) / place::twips(1), (s.target->y + s.target->h / 2) / place::twips(1));
+    return place::spot(spot).contains(centre);
+}
+
+void checkIconPlace(const Step &s, int stepNo, QStringList &out) {
+    if (!s.hint.contains(u"图标"_s)) return;
+    for (const QString &name : quoted(s.hint))
+        for (const DesktopIcon &icon : kDesktopIcons)
+            if (name == icon.name && !aimsAt(s, icon.spot))
+                out << u"step %1 names the “%2” icon, which it does not aim at"_s.arg(stepNo).arg(name);
+}
+
+// The interface pictures a step's scene and clicks load: the chrome it
+// shows and, along each click path, the spot's highlight and the menus the
+// path opens.
+void spotPictures(const ket::scene::ActionSlot &slot, QStringList &names) {
+    using namespace ket::scene;
+    const QString id = slot.HotSpotId();
+    if (id.startsWith(u'S')) {
+        // The extra picture: the bank's own, and the drop-down menus of S5-S9.
+        if (id >= u"S5"_s && id <= u"S9"_s) names << firstLevelMenuPicture(id);
+        return;
+    }
+    const int n = ket::layout::spotOfId(id);
+    if ((n >= 1 && n <= 25) || (n >= 71 && n <= 91)) names << hoverPicture(n <= 10 ? id : nn(n));
+    if ((n >= 11 && n <= 25) || (n >= 61 && n <= 66) || (n >= 92 && n <= 102)) names << pressedPicture(n >= 92 ? id : nn(n));
+    if (slot.Idx1J() > 0) names << firstLevelMenuPicture(menuKeyOfSpot(n, id));
+    const QString cascade = ket::layout::subMenuKey(id, slot.Idx1J());
+    if (slot.Idx2J() > 0 && ket::layout::findCascade(cascade)) names << secondLevelMenuPicture(cascade);
+    if (slot.Idx3J() > 0) names << thirdLevelMenuPicture(slot.Idx2J());
+}
+
+QStringList interfacePicturesOf(const Step &s) {
+    using namespace ket::scene;
+    const StepRecord r = recordOf(s);
+    QStringList names{toolbarPicture(r.ObjectVariant())};
+    if (r.hasWindowChrome() && r.WindowType() != u"O"_s) names << menuBarPicture(r.WindowType());
+    if (r.hasWindowChrome() && r.paneNumber() / 2 != 0) names << taskPanePicture(r.paneNumber() / 2);
+    if (r.ObjectType() == u"N"_s) names << controlPanelPicture(r.ObjectVariant());
+    if (r.ObjectType() == u"P"_s && !drivePicture(r.ObjectVariant()).isEmpty()) names << drivePicture(r.ObjectVariant());
+    for (int i = 0; i < 3; ++i) {
+        const ActionSlot slot = slotsOf(s, i);
+        if (slot.isClickPath() || (i == 1 && slot.isDoubleClick())) spotPictures(slot, names);
+        if (i == 2 && slot.isPreMark()) names << preMarkedRowPicture(slot.PictureCode());
+    }
+    return names;
+}
+
+// The question-bank pictures a question names: its question picture and,
+// on each step, the background, the image slots and the extra picture.
+QStringList bankPicturesOf(const Question &q) {
+    QStringList names;
+    if (!q.picture.isEmpty()) names << q.picture;
+    for (const Step &s : q.steps) {
+        const ket::scene::StepRecord r = recordOf(s);
+        names << r.BackPicture();
+        for (int slot = 1; slot <= ket::scene::Field::kImageSlots; ++slot)
+            if (!r.imageSlotHidden(slot)) names << r.ImagePicture(slot);
+        if (r.ObjectType() == u"S"_s) names << r.ExtraPicture();
+    }
+    names.removeAll(ket::scene::kKeepPicture.toString());
+    names.removeAll(QString());
+    return names;
+}
+
+void checkPictures(const Question &q, const WrittenPictures &written, QStringList &out) {
+    const auto missing = [&](const QStringList &names, const std::set<QString> &folder, QStringView where) {
+        for (const QString &name : names)
+            if (!folder.count(name) && !written.absentOnPurpose.count(name))
+                out << u"names the picture %1%2, which is not written"_s.arg(where).arg(name);
+    };
+    missing(bankPicturesOf(q), written.bank, u"");
+    for (const Step &s : q.steps) missing(interfacePicturesOf(s), written.examData, u"examdata/");
+}
+
 } // namespace
 
 QStringList disagreements(const Question &q) {
     QStringList out;
     bool named = namesRightClick(q.text);
     bool taken = false;
+    Clicks clicks;
     for (std::size_t i = 0; i < q.steps.size(); ++i) {
         const Step &s = q.steps[i];
         const int stepNo = int(i) + 1;
@@ -128,17 +347,34 @@ QStringList disagreements(const Question &q) {
             checkNamesInHint(names, s, stepNo, out);
         }
         if (const auto path = pathOf(s)) checkNamesInHint(pathRowNames(*path), s, stepNo, out);
+        const Clicks c = clicksOf(s);
+        clicks.single = clicks.single || c.single;
+        clicks.twice = clicks.twice || c.twice;
+        checkClicks(s.hint, c, u"step %1's hint"_s.arg(stepNo), out);
+        checkDistance(s, stepNo, out);
+        checkHintPlace(s, stepNo, out);
+        checkIconPlace(s, stepNo, out);
     }
     if (named && !taken) out << u"names a right click, but no step takes one"_s;
+    checkClicks(q.text, clicks, u"its text"_s, out);
     return out;
 }
 
-void checkQuestions(const std::vector<Unit> &units) {
+void checkQuestions(const std::vector<Unit> &units, const WrittenPictures &written) {
     QStringList report;
+    QStringList lastLineHints;
     for (std::size_t u = 0; u < units.size(); ++u) {
         for (std::size_t q = 0; q < units[u].questions.size(); ++q) {
             const Question &question = units[u].questions[q];
-            for (const QString &d : disagreements(question))
+            QStringList found = disagreements(question);
+            checkPictures(question, written, found);
+            for (const Step &s : question.steps)
+                if (losesHintLine(s) && !s.hint.isEmpty() && !lastLineHints.contains(s.hint)) {
+                    lastLineHints << s.hint;
+                    if (lastLineHints.size() > 1)
+                        found << u"cuts a record before its hint, whose text another cut record already shows"_s;
+                }
+            for (const QString &d : found)
                 report << u"unit %1 question %2 (%3): %4"_s.arg(u + 1).arg(q + 1).arg(question.text, d);
         }
     }

@@ -2,6 +2,7 @@
 #include "SampleTypes.h"
 
 #include <QStringList>
+#include <set>
 #include <vector>
 
 // The sample's questions must be answerable as they read: what a question
@@ -14,10 +15,28 @@ namespace sample {
 // - a question or hint that names a right click (or a shortcut menu) has a
 //   step that takes one, and a step that takes one says so in its hint;
 // - the entry a context-menu step expects, and every menu row a click path
-//   goes through, is a named entry of its menu and is quoted in the hint.
+//   goes through, is a named entry of its menu and is quoted in the hint;
+// - a hint that names a double click (双击) or a single click (单击) is on a
+//   step that takes one, and a question text that names one has such a step;
+// - a distance in pixels (像素) is named on a picture drag, in its direction,
+//   beyond its drop line with room to spare and within the screen;
+// - a hint stands on the screen, clear of the panels its step shows over the
+//   window (the label lies under them), and a hint that names a desktop
+//   icon is on a step aimed at that icon.
 QStringList disagreements(const Question &question);
 
-// Throws RuntimeError listing every question that disagrees.
-void checkQuestions(const std::vector<Unit> &units);
+// The pictures the generator writes, by file name without ".rar": the
+// bank's and the interface pictures of "examdata"; and the few that bank
+// data names on purpose without a file, to show the program without it.
+struct WrittenPictures {
+    std::set<QString> bank;
+    std::set<QString> examData;
+    std::set<QString> absentOnPurpose;
+};
+
+// Throws std::runtime_error listing every question that disagrees, names a
+// picture that is not written, or cuts its record short of a hint that the
+// text table's last line cannot show (a short record reads that line).
+void checkQuestions(const std::vector<Unit> &units, const WrittenPictures &written);
 
 } // namespace sample

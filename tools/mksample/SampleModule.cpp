@@ -10,6 +10,7 @@
 #include "Papers.h"
 #include "Records.h"
 #include "SampleChecks.h"
+#include "SectionPictures.h"
 #include "TextTableWriter.h"
 #include "Units.h"
 
@@ -40,11 +41,21 @@ void prepareFolder(const QString &programDir) {
     if (!QDir().mkpath(programDir)) throw refused(u"cannot create %1"_s.arg(programDir));
 }
 
+std::set<QString> namesOf(const std::vector<std::vector<Picture>> &sets) {
+    std::set<QString> names;
+    for (const std::vector<Picture> &pictures : sets)
+        for (const Picture &p : pictures) names.insert(p.name);
+    return names;
+}
+
 } // namespace
 
 void writeSampleModule(const QString &programDir) {
     const std::vector<Unit> units = sampleUnits();
-    checkQuestions(units);
+    const std::vector<Picture> bank = bankPictures();
+    const std::vector<Picture> interface = interfacePictures();
+    const std::vector<Picture> highlights = highlightPictures();
+    checkQuestions(units, {namesOf({bank}), namesOf({interface, highlights}), {sections::kMissingPicture}});
     prepareFolder(programDir);
     const std::vector<QStringList> papers = samplePapers(units);
 
@@ -55,14 +66,14 @@ void writeSampleModule(const QString &programDir) {
     writeUnitFiles(bankPath, units, texts);
     writeTextTable(bankPath, texts);
     writePaperIndex(bankPath, units, papers);
-    writePictures(bankPath, bankPictures());
+    writePictures(bankPath, bank);
     writeRecords(programDir, bankPath, units, papers);
 
     writeBankLines(programDir + u"/sMenu.sys"_s, menuTextLines());
     const QString examData = programDir + u"/examdata/"_s;
     QDir().mkpath(examData);
-    writePictures(examData, interfacePictures());
-    writePictures(examData, highlightPictures());
+    writePictures(examData, interface);
+    writePictures(examData, highlights);
     writeCursors(programDir);
 }
 

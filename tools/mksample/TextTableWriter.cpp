@@ -16,10 +16,17 @@ int TextTableWriter::lineOf(const QString &text) {
     return int(texts_.size());
 }
 
+void TextTableWriter::endWith(const QString &text) {
+    if (!last_.isNull() && last_ != text) throw std::invalid_argument("two texts want the text table's last line");
+    last_ = text;
+}
+
 QStringList TextTableWriter::lines() const {
+    QStringList texts = texts_;
+    if (!last_.isNull()) texts << last_;
     QStringList out;
-    for (qsizetype i = 0; i < texts_.size(); ++i)
-        out << QString::number(i + 1).rightJustified(3, u'0') + texts_[i];
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        out << QString::number(i + 1).rightJustified(3, u'0') + texts[i];
     return out;
 }
 

@@ -11,12 +11,17 @@ class TextTableWriter {
 public:
     // The 1-based line of `text`, added at the end when it is new.
     int lineOf(const QString &text);
+    // Ends the table with `text` as its last line, which a record cut short
+    // of its hint line reads as its hint; throws when another text already
+    // ends it.
+    void endWith(const QString &text);
     // The file's lines: three characters no reader looks at (the line
     // number, for whoever edits the table by hand), then the text.
     QStringList lines() const;
 
 private:
     QStringList texts_;
+    QString last_;
 };
 
 } // namespace sample

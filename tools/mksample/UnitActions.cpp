@@ -47,7 +47,7 @@ Unit actionsUnit() {
                 .slotA = actionSlotText(u'H', u"62", 0, 0, 0, u'0'),
                 .slotB = actionSlotText(u'H', u"70", 1, 0, 0, u'0'),
                 .slotC = actionSlotText(u'H', u"84", 0, 0, 0, u'0'),
-                .hint = u"单击“我的电脑”图标"_s, .hintAt = QPoint(4500, 7800)};
+                .hint = u"单击“我的电脑”图标"_s, .hintAt = place::kHintOnTaskbar};
     return {
         u"鼠标与键盘的各种操作"_s,
         {
@@ -64,7 +64,7 @@ Unit actionsUnit() {
             oneStep(u"双击桌面上的“我的文档”图标，打开“我的文档”窗口。"_s,
                     {.action = u"7000"_s, .back = pic::kDesktop, .chrome = u"M0"_s,
                      .slotB = actionSlotText(u'S', u"61", 0, 0, 0, u'0'), .hint = u"双击“我的文档”图标"_s,
-                     .hintAt = QPoint(4500, 7800)},
+                     .hintAt = place::kHintOnTaskbar},
                     pic::kDocs),
             oneStep(u"利用快捷菜单选中文本框中的全部文字。"_s,
                     {.action = u"4127"_s, .back = pic::kDesktop, .target = blank,

@@ -1,4 +1,5 @@
 #include "PictureIds.h"
+#include "Places.h"
 #include "Units.h"
 
 #include "core/scene/StepRecordBuilder.h"
@@ -27,6 +28,22 @@ Question question(const QString &text, Step step, const QString &endBack) {
     return {text, {}, {std::move(step), end(endBack)}};
 }
 
+// The panels of the desktop icons, My Computer and the Control Panel cover
+// the window down to the taskbar, and the hint label with it.
+Step onTaskbarHint(Step s) {
+    s.hintAt = place::kHintOnTaskbar;
+    return s;
+}
+
+// Opening an icon: a double click on its spot, which slot B alone takes.
+Step doubleClick(const QString &back, const QString &object, const QString &chrome, QStringView spot,
+                 const QString &hint) {
+    Step s = onTaskbarHint(path(back, object, chrome, spot, 0, 0, 0, hint));
+    s.slotA.clear();
+    s.slotB = ket::scene::actionSlotText(u'S', spot, 0, 0, 0, u'0');
+    return s;
+}
+
 } // namespace
 
 // Each question shows one of the desktop's panels: the menu bars, toolbar
@@ -53,16 +70,17 @@ Unit panelsUnit() {
                      pic::kDesktop),
             question(u"在窗口中利用“文件”菜单打开“页面设置”对话框。"_s, wordPad, pic::kIeWindow),
             question(u"在“控制面板”的分类视图中打开“打印机和其它硬件”。"_s,
-                     path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"46", 0, 0, 0, u"单击“打印机和其它硬件”"_s),
+                     onTaskbarHint(path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"46", 0, 0, 0, u"单击“打印机和其它硬件”"_s)),
                      pic::kPrintersHardware),
             question(u"在“控制面板”的经典视图中打开“显示”。"_s,
-                     path(pic::kControlPanelClassic, u"N1"_s, u"A1"_s, u"46", 0, 0, 0, u"双击“显示”图标"_s),
+                     doubleClick(pic::kControlPanelClassic, u"N1"_s, u"A1"_s, u"46", u"双击“显示”图标"_s),
                      pic::kControlPanelClassic),
             question(u"在“我的电脑”窗口中查看本地磁盘 (C:) 的属性。"_s,
-                     path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 10, 0, 0, u"右键单击“本地磁盘 (C:)”，选择“属性”"_s),
+                     onTaskbarHint(path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 10, 0, 0,
+                                        u"右键单击“本地磁盘 (C:)”，选择“属性”"_s)),
                      pic::kMyComputer),
             question(u"在桌面上打开“网上邻居”。"_s,
-                     path(pic::kDesktop, u"00"_s, u"M0"_s, u"63", 0, 0, 0, u"双击桌面上的“网上邻居”图标"_s),
+                     doubleClick(pic::kDesktop, u"00"_s, u"M0"_s, u"63", u"双击桌面上的“网上邻居”图标"_s),
                      pic::kDesktop),
             question(u"在没有菜单栏的窗口中，利用任务窗格打开“网上邻居”。"_s,
                      path(pic::kDocs, u"00"_s, u"O8"_s, u"37", 0, 0, 0, u"单击左侧的“网上邻居”"_s),

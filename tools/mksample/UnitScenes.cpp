@@ -39,6 +39,7 @@ Question chromeTour() {
     Step desktopIcons = click(u"M0"_s, box(place::spot(place::kComputerIcon)), u"单击桌面上的“我的电脑”图标"_s);
     desktopIcons.back = pic::kDesktop;
     desktopIcons.slotA = ket::scene::actionSlotText(u'H', u"62", 0, 0, 0, u'0');
+    desktopIcons.hintAt = place::kHintOnTaskbar;
     Step bare = click(u"EE"_s, plan, u"单击“计划.doc”"_s);
     bare.back = pic::kDocs;
     return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件。"_s, {},
@@ -66,12 +67,15 @@ Question objects() {
     using ket::scene::actionSlotText;
     return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再单击桌面上的图片。"_s, {},
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
-              .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .hint = u"双击“本地磁盘 (D:)”"_s},
+              .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .hint = u"双击“本地磁盘 (D:)”"_s,
+              .hintAt = place::kHintOnTaskbar},
              {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(5)),
-              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“打印机和其它硬件”"_s},
+              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“打印机和其它硬件”"_s,
+              .hintAt = place::kHintOnTaskbar},
              {.action = u"0001"_s, .back = pic::kControlPanelClassic, .object = u"N1"_s,
               .target = box(place::classicIcon(5)),
-              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“显示”图标"_s},
+              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“显示”图标"_s,
+              .hintAt = place::kHintOnTaskbar},
              {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
               .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
              {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
@@ -96,7 +100,9 @@ Question imageSlots() {
     const std::vector<Image> third{slot(1, tileAt(0, 3), u"888888"_s), slot(3, tileAt(2, 3), u"888888"_s),
                                    sixthOverTarget};
     const QRect dragFrom = tileAt(0, 4);
-    const QRect dragTo = tileAt(4, 4);
+    // The picture's edge settles on the pointer: the line lies well short of
+    // the 300 pixels the hint names.
+    const QRect dragTo = dragFrom.translated(240, 0);
     return {u"按提示单击桌面上的图片，最后将“图片 5”向右拖动。"_s, {},
             {{.action = u"0001"_s, .back = pic::kDesktop, .target = box(tileAt(2, 0)), .images = first,
               .cursor = cursorSlotText(u'M', u'0', 1), .hint = u"单击“图片 3”"_s},
@@ -200,7 +206,7 @@ Question listPick() {
 Question faultyRecords() {
     return {u"打开“我的电脑”窗口。"_s, {},
             {{.action = u"0001"_s, .back = sections::kMissingPicture, .target = box(place::kDesktopBlank),
-              .hint = u"单击桌面空白处"_s},
+              .hint = u"单击屏幕中央"_s},
              {.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kComputerIcon)),
               .hint = u"双击桌面上的“我的电脑”图标"_s, .cutAfter = 105},
              end(pic::kMyComputer)}};
