@@ -65,4 +65,25 @@ TEST_F(SampleQuestions, AWrongClickLeavesTheStep) {
     EXPECT_EQ(ModData.QuestionStatus[1], 9);
 }
 
+// In hand-holding a double click on a spot of a panel shows the hint and a
+// red frame around that very spot.
+TEST_F(SampleQuestions, HandHoldingFramesTheSpotADoubleClickOpens) {
+    struct Case { int unit, question; forms::Shape FrmMain::*frame; int spot; } cases[] = {
+        {3, 2, &FrmMain::ShapeMyPc, 96},  // 本地磁盘 (D:)
+        {4, 7, &FrmMain::ShapeCtrl, 46},  // the classic view's 显示
+        {4, 9, &FrmMain::ShapeTable, 63}, // 网上邻居
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(startUnit(c.unit));
+        ModData.RunMode = 1;
+        showQuestion(c.question);
+        rig.clock.advance(100); // the frames are laid a tick after the build
+        const forms::Shape &frame = (*FrmMain_).*c.frame;
+        EXPECT_TRUE(FrmMain_->LHelp.Visible()) << c.unit << "/" << c.question;
+        EXPECT_TRUE(frame.Visible()) << c.unit << "/" << c.question;
+        EXPECT_EQ(frame.Left(), FrmMain_->LblZHU[c.spot].Left()) << c.unit << "/" << c.question;
+        EXPECT_EQ(frame.Top(), FrmMain_->LblZHU[c.spot].Top()) << c.unit << "/" << c.question;
+    }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "CommonSteps.h"
 
+#include "core/scene/StepRecordBuilder.h"
+
 namespace sample {
 
 using namespace Qt::StringLiterals;
@@ -11,5 +13,7 @@ Step clickOk(const place::Sheet &sheet, const QString &back) {
 Step clickYes(const QString &back) {
     return {.action = u"0001"_s, .back = back, .target = place::box(place::kMessageYes), .hint = u"单击“是”按钮"_s};
 }
+
+QString handHoldingFrame(QStringView spot) { return ket::scene::actionSlotText(u'D', spot, 0, 0, 0, u'0'); }
 
 } // namespace sample

@@ -294,7 +294,9 @@ QStringList interfacePicturesOf(const Step &s) {
     for (int i = 0; i < 3; ++i) {
         const ActionSlot slot = slotsOf(s, i);
         if (slot.isClickPath() || (i == 1 && slot.isDoubleClick())) spotPictures(slot, names);
-        if (i == 2 && slot.isPreMark()) names << preMarkedRowPicture(slot.PictureCode());
+        // A pre-mark on no row only frames its spot in hand-holding: no row
+        // is ever marked with its picture.
+        if (i == 2 && slot.isPreMark() && slot.Idx1J() > 0) names << preMarkedRowPicture(slot.PictureCode());
     }
     return names;
 }

@@ -1,3 +1,4 @@
+#include "CommonSteps.h"
 #include "PictureIds.h"
 #include "Places.h"
 #include "Units.h"
@@ -41,6 +42,7 @@ Step doubleClick(const QString &back, const QString &object, const QString &chro
     Step s = onTaskbarHint(path(back, object, chrome, spot, 0, 0, 0, hint));
     s.slotA.clear();
     s.slotB = ket::scene::actionSlotText(u'S', spot, 0, 0, 0, u'0');
+    s.slotC = handHoldingFrame(spot);
     return s;
 }
 

@@ -67,7 +67,8 @@ Question objects() {
     using ket::scene::actionSlotText;
     return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再单击桌面上的图片。"_s, {},
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
-              .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .hint = u"双击“本地磁盘 (D:)”"_s,
+              .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"96"),
+              .hint = u"双击“本地磁盘 (D:)”"_s,
               .hintAt = place::kHintOnTaskbar},
              {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(5)),
               .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“打印机和其它硬件”"_s,
