@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
@@ -38,13 +40,14 @@ RuntimeError writeRefused(int error, const QString &path) {
     }
 }
 
-// A fresh file beside the target, created with the usual mode (the umask
-// applies); returns its descriptor, or -1 with errno set.
-int createTemporary(const QByteArray &target, QByteArray &name) {
+// A fresh file beside the target in `folder`, created with the usual mode
+// (the umask applies) and never through a link; returns its descriptor, or
+// -1 with errno set.
+int createTemporary(int folder, const QByteArray &target, QByteArray &name) {
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = target + '.' + QByteArray::number(::getpid()) + '.' + QByteArray::number(++serial) + ".tmp";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -53,12 +56,15 @@ int createTemporary(const QByteArray &target, QByteArray &name) {
 // A write killed half-way leaves its temporary beside the file for ever:
 // the next write of the same file removes those of processes that no longer
 // run.  A live process's temporary (its write may be under way) stays.
-void removeStaleTemporaries(const QByteArray &target) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
-    const QByteArray prefix = target.mid(slash + 1) + '.';
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir) return;
+void removeStaleTemporaries(int folder, const QByteArray &target) {
+    const int listing = ::dup(folder);
+    if (listing < 0) return;
+    DIR *dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
+    }
+    const QByteArray prefix = target + '.';
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (!name.startsWith(prefix) || !name.endsWith(".tmp")) continue;
@@ -72,9 +78,9 @@ void removeStaleTemporaries(const QByteArray &target) {
         const qlonglong pid = parts[0].toLongLong(&pidOk);
         if (!pidOk || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
         if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        const QByteArray path = folder + '/' + name;
         struct stat st {};
-        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.constData());
+        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(folder, name.constData(), 0);
     }
     ::closedir(dir);
 }
@@ -93,11 +99,38 @@ bool writeAll(int fd, const QByteArray &bytes) {
     return true;
 }
 
-// A link is followed to the file it names, so that the link stays a link.
-QString linkedFile(const QString &path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+// The real place of a path, every link and "." or ".." resolved; empty
+// when it leads nowhere.
+QByteArray realPlace(const QByteArray &path) {
+    char *real = ::realpath(path.constData(), nullptr);
+    if (!real) return {};
+    QByteArray place(real);
+    ::free(real);
+    return place;
+}
+
+// Where an open folder is, whatever path opened it.
+QByteArray placeOf(int folder) {
+    char place[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(folder);
+    const ssize_t n = ::readlink(link.constData(), place, sizeof place);
+    return n > 0 && n < static_cast<ssize_t>(sizeof place) ? QByteArray(place, n) : QByteArray();
+}
+
+bool isInside(const QByteArray &place, const QByteArray &root) {
+    if (place.isEmpty() || root.isEmpty()) return false;
+    if (root == "/") return place.startsWith('/');
+    return place == root || (place.startsWith(root) && place.at(root.size()) == '/');
+}
+
+struct ClosedWithScope {
+    int fd;
+    ~ClosedWithScope() { ::close(fd); }
+};
+
+QString &moduleFolderSetting() {
+    static QString folder;
+    return folder;
 }
 
 } // namespace
@@ -131,16 +164,49 @@ QString decodeLine(QByteArrayView raw) {
     return line;
 }
 
+void setModuleFolder(const QString &folder) { moduleFolderSetting() = folder; }
+
+QString moduleFolder() { return moduleFolderSetting(); }
+
 void writeFileBytes(const QString &path, const QByteArray &bytes) {
-    const QByteArray target = QFile::encodeName(linkedFile(path));
+    const QString folder = moduleFolder();
+    writeFileBytesInside(folder.isEmpty() ? QFileInfo(path).absolutePath() : folder, path, bytes);
+}
+
+void writeFileBytesInside(const QString &folder, const QString &path, const QByteArray &bytes) {
+    QByteArray target = QFile::encodeName(path);
+    struct stat entry {};
+    // A link writes the file it leads to and stays a link; where that file
+    // lies is checked like any other.
+    const bool throughLink = ::lstat(target.constData(), &entry) == 0 && S_ISLNK(entry.st_mode);
+    if (throughLink) {
+        target = realPlace(target);
+        if (target.isEmpty()) throw writeRefused(EACCES, path);
+    }
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name = target.mid(slash + 1);
+    if (name.isEmpty()) throw writeRefused(EISDIR, path);
+    const QByteArray parent = slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
+    // Everything below works in the folder opened here, checked where it
+    // really is: a link swapped in on the way cannot lead the write out.
+    const int dir = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) throw writeRefused(errno, path);
+    const ClosedWithScope closeDir{dir};
+    if (!isInside(placeOf(dir), realPlace(QFile::encodeName(folder)))) throw writeRefused(EACCES, path);
+
     struct stat old {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
+    const bool replacing = ::fstatat(dir, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!replacing && errno != ENOENT) throw writeRefused(errno, path);
+    if (replacing && S_ISDIR(old.st_mode) && !throughLink) throw writeRefused(EISDIR, path);
+    // What the readers take for a missing file (a device, a pipe) never
+    // becomes one; nor does a link put in the file's place meanwhile.
+    if (replacing && !S_ISREG(old.st_mode)) throw writeRefused(EACCES, path);
     // A file the user may not write stays as it is, even where the folder
     // would allow replacing it.
-    if (replacing && ::access(target.constData(), W_OK) != 0) throw writeRefused(errno, path);
-    removeStaleTemporaries(target);
+    if (replacing && ::faccessat(dir, name.constData(), W_OK, 0) != 0) throw writeRefused(errno, path);
+    removeStaleTemporaries(dir, name);
     QByteArray temporary;
-    const int fd = createTemporary(target, temporary);
+    const int fd = createTemporary(dir, name, temporary);
     if (fd < 0) throw writeRefused(errno, path);
     bool written = writeAll(fd, bytes) && (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && ::fsync(fd) == 0;
     int error = errno;
@@ -148,9 +214,10 @@ void writeFileBytes(const QString &path, const QByteArray &bytes) {
         written = false;
         error = errno;
     }
-    if (written && ::rename(temporary.constData(), target.constData()) == 0) return;
+    // A rename replaces the name in the folder and never follows a link.
+    if (written && ::renameat(dir, temporary.constData(), dir, name.constData()) == 0) return;
     if (written) error = errno;
-    ::unlink(temporary.constData());
+    ::unlinkat(dir, temporary.constData(), 0);
     throw writeRefused(error, path);
 }
 

@@ -44,12 +44,28 @@ inline constexpr qsizetype kMaxLineLength = 4096;
 // module's text lines decodes them through it.
 QString decodeLine(QByteArrayView raw);
 
+// The module folder the program runs on (its program folder).  Module
+// folders are unpacked from downloads, so any file in one may be a link
+// leading anywhere: once the folder is set, every write stays inside it.
+void setModuleFolder(const QString &folder);
+QString moduleFolder();
+
 // The one writer of every file the program writes: the new content goes to a
 // temporary file beside the old one that is then renamed over it, so a crash
-// leaves either the old file or the new one.  A refused write throws the
-// RuntimeError of what happened: permission denied (70), path not found (76),
-// disk full (61), any other failure a path/file access error (75).
+// leaves either the old file or the new one.  It changes only a regular file
+// inside the module folder (inside the file's own folder while none is set):
+// a new file is created, an old one replaced, and a link to a regular file
+// inside writes that file and stays a link.  A link that leads out of the
+// folder, nowhere or to anything but a regular file, a device or a pipe in
+// the file's place, and a file whose folder lies outside are refused as a
+// file the user may not write is, and nothing changes.  A refused write
+// throws the RuntimeError of what happened: permission denied (70), path not
+// found (76), disk full (61), any other failure (a folder in the file's
+// place) a path/file access error (75).
 void writeFileBytes(const QString &path, const QByteArray &bytes);
+// The same write kept inside `folder` instead: for a file of the user's
+// outside the module, the desktop launcher.
+void writeFileBytesInside(const QString &folder, const QString &path, const QByteArray &bytes);
 
 // Replaces the whole file with `text` and one line break.
 void writeTextFile(const QString &path, const QString &text);

@@ -1,12 +1,16 @@
 #include "frontend/ModuleInfoRead.h"
 
+#include "common/TextFile.h"
 #include "core/state/ModData.h"
 #include "platform/Services.h"
 
 namespace ket {
 
 ModuleInfo readModuleInfo() {
-    ModuleInfo info = readDescriptor(platform::services().program->folder());
+    const QString folder = platform::services().program->folder();
+    // The module's files are written only inside the module's folder.
+    setModuleFolder(folder);
+    ModuleInfo info = readDescriptor(folder);
     ModData.ModuleNo = info.moduleNo;
     ModData.ModuleName = info.moduleName;
     ModData.ModuleTitle = info.moduleTitle;

@@ -149,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     const Controls c = controlsOf(files[0]);
     const QString programDir = fuzz::programFolder();
     const QString bank = fuzz::bankFolder();
+    // As the start-up sets it: the writes stay inside the program folder.
+    setModuleFolder(programDir);
     const QString paths[] = {unitProgressFile(programDir), wrongQuestionFile(programDir, c.paper),
                              examRecordFile(programDir), dataFilePath(bank, filenum::kPaperIndex),
                              dataFilePath(bank, filenum::kUnitQuestions)};

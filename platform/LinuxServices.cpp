@@ -124,7 +124,9 @@ void LinuxShell::createShortcut(const QString &linkPath, const QString &target, 
     QString path = linkPath;
     if (path.endsWith(QLatin1String(".lnk"), Qt::CaseInsensitive)) path = path.left(path.size() - 4) + QStringLiteral(".desktop");
     const QFileInfo info(path);
-    ket::writeFileBytes(path, desktopEntry(info.completeBaseName(), nativeProgram(target), arguments, workingFolder).toUtf8());
+    // The launcher is the user's file on the user's desktop, not the module's.
+    ket::writeFileBytesInside(info.absolutePath(), path,
+                              desktopEntry(info.completeBaseName(), nativeProgram(target), arguments, workingFolder).toUtf8());
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
 }
 

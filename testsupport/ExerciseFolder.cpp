@@ -42,9 +42,12 @@ void copyTree(const QString &from, const QString &to) {
     if (ec) qFatal("cannot copy %s to %s: %s", qPrintable(from), qPrintable(to), ec.message().c_str());
 }
 
-ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx) : rig(dpi, widthPx, heightPx), saved_(ModData) {
+ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx)
+    : rig(dpi, widthPx, heightPx), saved_(ModData), savedModuleFolder_(moduleFolder()) {
     if (!dir.isValid()) qFatal("no temporary folder");
     fake.program.folderPath = dir.path();
+    // As the start-up sets it from the program folder.
+    setModuleFolder(dir.path());
     ModData = ModDataRecord{};
     ModData.BankPath = dir.path() + QStringLiteral("/");
     ModData.FileExt = QStringLiteral(".rar");
@@ -59,7 +62,10 @@ ExerciseFolder::ExerciseFolder(double dpi, int widthPx, int heightPx) : rig(dpi,
     ModData.TextTablePath = ModData.BankPath + QStringLiteral("288890.rar");
 }
 
-ExerciseFolder::~ExerciseFolder() { ModData = saved_; }
+ExerciseFolder::~ExerciseFolder() {
+    ModData = saved_;
+    setModuleFolder(savedModuleFolder_);
+}
 
 void ExerciseFolder::useSampleModule() {
     copyTree(sampleModule(), dir.path());

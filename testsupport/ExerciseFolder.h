@@ -6,7 +6,8 @@
 // Tests that want the generated sample module copy it in (useSampleModule);
 // tests of the start-up and the cover write a small module of their own
 // (writeSmallModule).
-// The exercise state from before comes back when the fixture goes.
+// The exercise state and the module folder from before come back when the
+// fixture goes.
 #include "core/state/ModData.h"
 #include "testsupport/FakeServices.h"
 #include "testsupport/GbkFiles.h"
@@ -80,6 +81,7 @@ public:
 
 private:
     ModDataRecord saved_;
+    QString savedModuleFolder_;
 };
 
 } // namespace ket::test

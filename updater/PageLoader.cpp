@@ -35,6 +35,10 @@ void PageLoader::navigate(const QString &address) {
     QNetworkRequest request(QUrl(address, QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     reply_ = network_.get(request);
+    // The reply holds no more than the page may have: a server that writes
+    // without end then waits on us instead of filling memory while this
+    // thread is busy elsewhere, and the page is cut at its limit.
+    reply_->setReadBufferSize(kMaxPageBytes + 1);
     connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::received);
     connect(reply_, &QNetworkReply::finished, this, &PageLoader::finished);
 }

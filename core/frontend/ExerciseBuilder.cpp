@@ -11,6 +11,7 @@
 #include "core/state/ModData.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -179,16 +180,18 @@ const ReviewRules &reviewRules(ReviewSource source) {
 namespace {
 
 // A file's content before a build replaced it, put back when the build
-// fails after all; a file that was not there goes again.
+// fails after all; a file that was not there goes again.  Whatever else
+// stood in its place (a pipe, a link the write refused) is left alone.
 class FileBackup {
 public:
-    explicit FileBackup(const QString &path) : path_(path) {
+    explicit FileBackup(const QString &path)
+        : path_(path), present_(QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         if (fileExists(path)) bytes_ = readFileBytes(path);
     }
     void restore() const noexcept {
         try {
             if (bytes_) writeFileBytes(path_, *bytes_);
-            else QFile::remove(path_);
+            else if (!present_) QFile::remove(path_);
         } catch (...) {
             // the build's own failure is the one to report
         }
@@ -196,6 +199,7 @@ public:
 
 private:
     QString path_;
+    bool present_;
     std::optional<QByteArray> bytes_;
 };
 

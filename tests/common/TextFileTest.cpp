@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace ket;
@@ -24,6 +25,10 @@ QString writeRaw(const QTemporaryDir &dir, const char *name, const QByteArray &b
     f.open(QIODevice::WriteOnly);
     f.write(bytes);
     return path;
+}
+bool putRaw(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 QByteArray readRaw(const QString &path) {
     QFile f(path);
@@ -168,6 +173,96 @@ TEST(WriteFileBytes, ReplacingKeepsTheFileModeAndLinks) {
     writeFileBytes(link, "through the link");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readRaw(p), QByteArray("through the link"));
+}
+
+// Module folders are unpacked from downloads: a record that is a link once
+// had a file of the user's outside the module, or a device, replaced by the
+// record.  A write changes only regular files inside the module folder.
+TEST(WriteFileBytes, ChangesOnlyRegularFilesInsideTheModuleFolder) {
+    QTemporaryDir dir;
+    const QString module = dir.filePath("module");
+    const QString ksdata = module + "/ksdata";
+    const QString outside = dir.filePath("home");
+    for (const QString &folder : {ksdata, module + "/bank", module + "/bank/sub.rar", outside})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QString userFile = writeRaw(dir, "home/notes.txt", "user data");
+    // A device of the test's own, the null device's numbers: a writer at
+    // fault must not replace the system's.  Without the right to make one,
+    // a named pipe stands in.
+    const QString device = outside + "/null";
+    const QByteArray deviceName = QFile::encodeName(device);
+    if (::mknod(deviceName.constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+        ASSERT_EQ(::mkfifo(deviceName.constData(), 0666), 0);
+    }
+    const QString inModule = module + "/bank/182401.rar";
+    const auto link = [](const QString &to) { return [to](const QString &record) { return QFile::link(to, record); }; };
+    const auto regular = [](const QString &record) { return putRaw(record, "old\r\n"); };
+    const auto pipe = [](const QString &record) { return ::mkfifo(QFile::encodeName(record).constData(), 0600) == 0; };
+    const auto folder = [](const QString &record) { return QDir().mkdir(record); };
+    const auto nothing = [](const QString &) { return true; };
+    struct Case {
+        const char *name;
+        std::function<bool(const QString &)> layOut; // what stands at the record's place
+        int code;                                    // 0: written
+    } cases[] = {
+        {"plain file", regular, 0},
+        {"new file", nothing, 0},
+        {"link inside the module", link("../bank/182401.rar"), 0},
+        {"link out of the module", link(userFile), RuntimeError::kPermission},
+        {"link to a device", link(device), RuntimeError::kPermission},
+        {"dangling link", link("../bank/none.rar"), RuntimeError::kPermission},
+        {"dangling link out", link(outside + "/new.rar"), RuntimeError::kPermission},
+        {"link to a folder inside", link("../bank/sub.rar"), RuntimeError::kPermission},
+        {"link to a link out", link("182402.rar"), RuntimeError::kPermission},
+        {"named pipe", pipe, RuntimeError::kPermission},
+        {"folder", folder, RuntimeError::kPathFileAccess},
+    };
+    ASSERT_TRUE(QFile::link(userFile, ksdata + "/182402.rar"));
+    setModuleFolder(module);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString record = ksdata + "/182400.rar";
+        ASSERT_TRUE(putRaw(inModule, "kept\r\n"));
+        ASSERT_TRUE(c.layOut(record));
+        const QFileInfo before(record);
+        int code = 0;
+        try {
+            writeFileBytes(record, "0101\r\n");
+        } catch (const RuntimeError &e) {
+            code = e.code();
+            EXPECT_TRUE(e.message().contains(record));
+        }
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(readRaw(userFile), "user data");
+        struct stat node {};
+        EXPECT_TRUE(::lstat(deviceName.constData(), &node) == 0 && !S_ISREG(node.st_mode));
+        EXPECT_FALSE(QFile::exists(outside + "/new.rar"));
+        EXPECT_FALSE(QFile::exists(module + "/bank/none.rar"));
+        EXPECT_EQ(QFileInfo(record).isSymLink(), before.isSymLink()) << "a link stays a link";
+        if (c.code == 0) {
+            EXPECT_EQ(readRaw(record), "0101\r\n");
+        }
+        if (std::string(c.name) != "link inside the module") {
+            EXPECT_EQ(readRaw(inModule), "kept\r\n");
+        }
+        // Nothing is left half-written anywhere.
+        for (const QString &place : {ksdata, module + "/bank", outside})
+            EXPECT_TRUE(QDir(place).entryList({"*.tmp"}, QDir::AllEntries | QDir::System).isEmpty()) << place.toStdString();
+        if (QFileInfo(record).isDir() && !QFileInfo(record).isSymLink()) QDir(record).removeRecursively();
+        else QFile::remove(record);
+    }
+    // A folder of the module that leads out leads the write out too.
+    QDir(ksdata).removeRecursively();
+    ASSERT_TRUE(QFile::link(outside, ksdata));
+    EXPECT_THROW(writeFileBytes(ksdata + "/182400.rar", "0101\r\n"), RuntimeError);
+    EXPECT_FALSE(QFile::exists(outside + "/182400.rar"));
+    // Without a module folder a write stays in the file's own folder.
+    setModuleFolder(QString());
+    ASSERT_TRUE(QFile::link(userFile, module + "/bank/182403.rar"));
+    EXPECT_THROW(writeFileBytes(module + "/bank/182403.rar", "0101\r\n"), RuntimeError);
+    EXPECT_EQ(readRaw(userFile), "user data");
+    writeFileBytes(module + "/bank/182404.rar", "new\r\n");
+    EXPECT_EQ(readRaw(module + "/bank/182404.rar"), "new\r\n");
 }
 
 // A megabyte line of a corrupt bank reaches no window whole: every reader

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace ket;
 using namespace ket::test;
@@ -319,16 +320,24 @@ TEST_F(TinyBank, FailedReviewLeavesStateAndFilesAsTheyWere) {
              QFile::remove(bankFile(69));
              QDir().mkpath(bankFile(69));
          }},
+        // the list's place holds what no write replaces, nor a restore removes
+        {"second file a named pipe", [&] {
+             write(wrongList(3), crlf({"00010101"}));
+             QFile::remove(bankFile(69));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(bankFile(69)).constData(), 0600), 0);
+         }},
     };
     for (const Case &c : cases) {
         for (ReviewSource source : {ReviewSource::ScoreSheet, ReviewSource::Cover}) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(int(source));
             QDir(bankFile(69)).removeRecursively();
+            QFile::remove(bankFile(69));
             write(bankFile(19), oldSteps);
             write(bankFile(69), oldList);
             c.breakBuild();
             const bool listIsFolder = QFileInfo(bankFile(69)).isDir();
+            const bool listIsPipe = QFileInfo(bankFile(69)).exists() && !QFileInfo(bankFile(69)).isFile() && !listIsFolder;
             ModData.SetIndex = 3;
             ModData.QuestionCount = 40;
             ModData.QuestionListPath = bankFile(53);
@@ -345,7 +354,10 @@ TEST_F(TinyBank, FailedReviewLeavesStateAndFilesAsTheyWere) {
             EXPECT_EQ(ModData.StepStart[2], 7);
             EXPECT_EQ(ModData.FileBase, 0);
             EXPECT_EQ(read(bankFile(19)), oldSteps);
-            if (!listIsFolder) {
+            if (listIsPipe) {
+                struct stat st {};
+                EXPECT_TRUE(::lstat(QFile::encodeName(bankFile(69)).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+            } else if (!listIsFolder) {
                 EXPECT_EQ(read(bankFile(69)), oldList);
             }
             QDir(bankFile(21)).removeRecursively();

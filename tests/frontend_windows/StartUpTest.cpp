@@ -2,6 +2,7 @@
 // defaults, and the hand-over to the cover and the updater launch.
 #include "ModuleFixture.h"
 
+#include "common/TextFile.h"
 #include "frontend/FrmFengmian.h"
 #include "frontend/FrmStart.h"
 
@@ -43,8 +44,10 @@ TEST_F(StartUp, LoadReadsTheModuleAndSetsTheDefaults) {
     ModData.SetIndex = 7;
     ModData.DemoRunning = -1;
     ModData.FileExt.clear();
+    setModuleFolder(QString());
     start();
     EXPECT_TRUE(FrmStart_->Visible());
+    EXPECT_EQ(moduleFolder(), programDir()) << "writes stay inside the program folder";
     EXPECT_DOUBLE_EQ(ModData.ScaleX, 1.0);
     EXPECT_EQ(ModData.ModuleName, "计算机");
     EXPECT_EQ(ModData.ModuleTitle, "Windows XP 操作系统");

@@ -116,6 +116,28 @@ TEST_F(ScoreSheet, MissingRecordFileIsToldAndNeverCreated) {
     EXPECT_TRUE(rig.endCodes.empty());
 }
 
+// A module unpacked from a download whose wrong-question list is a link to
+// a file of the user's: the hand-in is refused as for a read-only record,
+// and the user's file and the records stay as they were.
+TEST_F(ScoreSheet, RecordThatLinksOutOfTheModuleIsRefusedAndTold) {
+    QTemporaryDir home;
+    const QString userFile = home.filePath("notes.txt");
+    write(userFile, QStringLiteral("user data"));
+    QFile::remove(wrongList());
+    ASSERT_TRUE(QFile::link(userFile, wrongList()));
+    const QByteArray records = bytes(examRecords());
+    FrmChengji &s = handIn(15);
+    EXPECT_EQ(bytes(userFile), "user data");
+    EXPECT_TRUE(QFileInfo(wrongList()).isSymLink());
+    EXPECT_EQ(bytes(examRecords()), records);
+    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+    EXPECT_TRUE(rig.dialogs.calls[0].prompt.startsWith("本次考试的成绩和错题没有记录下来："));
+    EXPECT_TRUE(rig.dialogs.calls[0].prompt.contains(wrongList())) << rig.dialogs.calls[0].prompt.toStdString();
+    EXPECT_EQ(s.Label1.Caption(), "得分：37.5分");
+    EXPECT_TRUE(s.Visible());
+    EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
 TEST_F(ScoreSheet, WholePaperReviewStartsOnTheExamFilesAndLeavesTheList) {
     FrmChengji &s = handIn(15);
     const QByteArray list = bytes(wrongList());

@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 #include "platform/LinuxServices.h"
 #include "testsupport/FakeServices.h"
 
@@ -104,9 +105,12 @@ TEST(Shell, StartsOnlyExecutablesAndMapsExeNames) {
 TEST(Shell, ShortcutBecomesADesktopLauncherWithQuotedPaths) {
     EXPECT_EQ(desktopEntry("计算机模块", "/opt/k $x/Ketrano", "", "/opt/k $x"),
               "[Desktop Entry]\nType=Application\nName=计算机模块\nExec=\"/opt/k \\\\$x/Ketrano\"\nPath=/opt/k $x\nTerminal=false\n");
-    QTemporaryDir dir;
+    QTemporaryDir dir, module;
     LinuxShell shell;
+    // The launcher is the user's file: the module's folder does not hold it.
+    ket::setModuleFolder(module.path());
     shell.createShortcut(dir.filePath("计算机模块.lnk"), "/opt/k/Ketrano.exe", "", "/opt/k");
+    ket::setModuleFolder(QString());
     EXPECT_TRUE(QFile::exists(dir.filePath("计算机模块.desktop")));
     EXPECT_THROW(shell.createShortcut(dir.filePath("桌面/x.lnk"), "/opt/k/Ketrano.exe", "", "/opt/k"), ket::RuntimeError);
 }
