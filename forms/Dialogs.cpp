@@ -3,11 +3,11 @@
 #include "forms/Detail.h"
 #include "forms/Form.h"
 #include "forms/Menu.h"
+#include "forms/MessageBox.h"
 #include "platform/Services.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace forms {
@@ -50,7 +50,7 @@ bool aWindowStaysOnTop() {
 class QtDialogs : public DialogService {
 public:
     int msgBox(const QString &prompt, int buttons, const QString &title) override {
-        QMessageBox box(iconOf(buttons), title, prompt);
+        MessageBox box(iconOf(buttons), title, prompt);
         if (aWindowStaysOnTop()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
         const std::vector<int> answers = msgBoxAnswers(buttons);
         std::vector<std::pair<QAbstractButton *, int>> made;
@@ -61,7 +61,7 @@ public:
         const int def = msgBoxDefault(buttons);
         for (auto &[b, a] : made) {
             if (a == def) box.setDefaultButton(static_cast<QPushButton *>(b));
-            if (a == vbCancel || (answers.size() == 1)) box.setEscapeButton(b);
+            if (a == vbCancel || (answers.size() == 1)) box.setCloseAnswer(b);
         }
         box.exec();  // a nested loop: timers keep firing
         for (auto &[b, a] : made)

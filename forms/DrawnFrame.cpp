@@ -49,7 +49,14 @@ protected:
         const int w = width() * 8 / 16, h = height() * 7 / 14;
         QPoint at((width() - w) / 2, (height() - h) / 2);
         if (isDown()) at += QPoint(1, 1);
-        p.setPen(system.color(QPalette::ButtonText));
+        // A disabled glyph is etched: white, and grey over it a pixel up.
+        if (!isEnabled()) drawCross(p, at + QPoint(1, 1), w, h, system.color(QPalette::Light));
+        drawCross(p, at, w, h, isEnabled() ? system.color(QPalette::ButtonText) : system.color(QPalette::Dark));
+    }
+
+private:
+    static void drawCross(QPainter &p, QPoint at, int w, int h, const QColor &colour) {
+        p.setPen(colour);
         for (int dx = 0; dx < 2; ++dx) {
             p.drawLine(at + QPoint(dx, 0), at + QPoint(w - 2 + dx, h - 1));
             p.drawLine(at + QPoint(dx, h - 1), at + QPoint(w - 2 + dx, 0));

@@ -10,6 +10,7 @@
 #include "forms/Guard.h"
 #include "forms/Menu.h"
 #include "forms/Pointers.h"
+#include "forms/Stacking.h"
 #include "forms/Timer.h"
 #include "forms/Units.h"
 
@@ -152,6 +153,7 @@ void Form::applyFlags() {
         widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
         widget_->show();
         widget_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        restackAbove(widget_, false);
     }
 }
 
@@ -360,6 +362,7 @@ void Form::showWindow(bool activate) {
         widget_->raise();
         requestActivation(widget_);
     }
+    restackAbove(widget_, activate);
 }
 
 void Form::Show(int modal) {
@@ -410,6 +413,7 @@ bool Form::Unload(int mode) {
 void Form::raiseWindow(bool activate) {
     if (!widget_) return;
     widget_->raise();
+    restackAbove(widget_);
     if (activate) requestActivation(widget_);
 }
 

@@ -2,12 +2,17 @@
 # Runs a command on a private virtual X screen with a small window manager,
 # as a user's desktop would have it, and cleans up after it.
 #
-#   scripts/xscreen.sh WIDTHxHEIGHT -- COMMAND [ARGS...]
+#   scripts/xscreen.sh [--no-wm] WIDTHxHEIGHT -- COMMAND [ARGS...]
+#
+# --no-wm leaves the screen without a window manager, as a kiosk session
+# that starts the program alone has it.
 #
 # The X server picks a free display number itself, so runs side by side
 # never share a screen.  The command runs with QT_QPA_PLATFORM=xcb and its
 # own XDG_RUNTIME_DIR; its exit status is the script's.
 set -euo pipefail
+wm=openbox
+if [ "${1:-}" = "--no-wm" ]; then wm=""; shift; fi
 size=${1:?size WIDTHxHEIGHT}
 shift
 [ "${1:-}" = "--" ] && shift
@@ -35,16 +40,18 @@ done
 [ -s "$work/display" ] || { echo "xscreen: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# openbox reads its settings from the home folder: give it an empty one.
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
-HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wpid=$!
-# The window manager is up when it owns the screen's manager selection.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+if [ -n "$wm" ]; then
+  # openbox reads its settings from the home folder: give it an empty one.
+  HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wpid=$!
+  # The window manager is up when it owns the screen's manager selection.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+fi
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$work/runtime"

@@ -21,6 +21,7 @@
 // headers come last, and this file builds on its own, outside the unity
 // batches.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -335,6 +336,23 @@ std::unique_ptr<InputDevice> makeXTestDevice() {
         return nullptr;
     }
     return std::make_unique<XTestDevice>(dpy);
+}
+
+bool windowManagerRuns() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool named = XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                          &items, &after, &data) == Success &&
+                       items == 1;
+    if (data) XFree(data);
+    XCloseDisplay(dpy);
+    return named;
 }
 
 } // namespace ket::testsupport

@@ -10,4 +10,8 @@ namespace ket::testsupport {
 // Null when the application is not on an X display with the extension.
 std::unique_ptr<InputDevice> makeXTestDevice();
 
+// Whether a window manager has taken the application's X display (it names
+// its check window on the root window).
+bool windowManagerRuns();
+
 } // namespace ket::testsupport

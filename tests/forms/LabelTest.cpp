@@ -4,9 +4,12 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <numeric>
 #include <vector>
 
 using namespace forms;
@@ -56,6 +59,83 @@ TEST(Label, ACaptionTooTallForItsLabelClosesItsLinesUpRatherThanLoseTheLast) {
     const std::vector<int> two = lineTops(l.widget());
     ASSERT_EQ(two.size(), 2u);
     EXPECT_NEAR(two[1] - two[0], fm.lineSpacing(), 1);
+}
+
+// The ink of each pixel row of black text on white.
+std::vector<qint64> inkRows(const QImage &img) {
+    std::vector<qint64> rows(img.height());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) rows[y] += 255 - qGray(img.pixel(x, y));
+    return rows;
+}
+
+// Whether the label's rows of ink are its one-line caption drawn whole: in
+// its font, or smaller down to four fifths of its size, with the line's
+// strokes inside the label.
+bool showsWholeLine(const Label &l) {
+    const QImage shown = l.widget()->grab().toImage();
+    const std::vector<qint64> rows = inkRows(shown);
+    const QFont font = l.widget()->font();
+    const int px = QFontInfo(font).pixelSize();
+    for (int size = px; size * 5 >= px * 4; --size) {
+        QFont f = font;
+        if (size != px) f.setPixelSize(size);
+        QImage whole(shown.width(), 4 * px, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter p(&whole);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(0, 2 * px, l.Caption());
+        p.end();
+        const std::vector<qint64> line = inkRows(whole);
+        const qint64 total = std::accumulate(line.begin(), line.end(), qint64(0));
+        for (std::size_t at = 0; at + rows.size() <= line.size(); ++at) {
+            qint64 inside = 0, off = 0;
+            for (std::size_t y = 0; y < rows.size(); ++y) {
+                inside += line[at + y];
+                off += std::abs(rows[y] - line[at + y]);
+            }
+            // The rows outside hold at most the faint edge of a stroke.
+            if ((total - inside) * 200 <= total && off * 50 <= total) return true;
+        }
+    }
+    return false;
+}
+
+struct DesignLine {
+    const char *font;
+    double points;
+    bool bold;
+    int heightTwips;  // the design's label: a line of its font on the designer's screen
+    const char *caption;
+};
+const DesignLine kDesignLines[] = {
+    {"宋体", 9, false, 180, "系统工作目录: /home/gyp/Ketrano"},  // the about box's folder line
+    {"宋体", 9, false, 180, "系统工作目录"},
+    {"宋体", 12, true, 240, "Sarvenic练习系统"},
+    {"黑体", 10.5, false, 210, "工作目录: gyp"},
+};
+
+// A label as tall as its design gives a line of its font shows the whole
+// line in the fonts here, whose lines are taller.
+TEST(Label, ALineOfItsDesignHeightShowsWhole) {
+    TestRig rig;
+    for (const DesignLine &c : kDesignLines) {
+        SCOPED_TRACE(c.caption);
+        FrmNotice f;
+        Label &l = f.Label2;
+        l.setFontName(QString::fromUtf8(c.font));
+        l.setFontSize(c.points);
+        l.setFontBold(c.bold);
+        l.setForeColor(0x000000);
+        l.setBackColor(0xFFFFFF);
+        l.setCaption(QString::fromUtf8(c.caption));
+        l.Move(0, 0, 6000, c.heightTwips);
+        f.Show();
+        ASSERT_GT(QFontMetrics(l.widget()->font()).height(), l.widget()->height())
+            << "the font's own line is taller than the design's";
+        EXPECT_TRUE(showsWholeLine(l)) << "a character is cut";
+    }
 }
 
 } // namespace

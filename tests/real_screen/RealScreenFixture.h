@@ -62,8 +62,7 @@ protected:
 };
 
 // How many of the window's own pixels the screen shows where it lies.
-inline double shownShare(const forms::Form &f, const QImage &screen) {
-    QWidget &w = *f.widget();
+inline double shownShare(QWidget &w, const QImage &screen) {
     const QImage own = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage there =
         screen.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size())).convertToFormat(QImage::Format_RGB32);
@@ -73,5 +72,6 @@ inline double shownShare(const forms::Form &f, const QImage &screen) {
         for (int x = 0; x < own.width(); ++x) same += own.pixel(x, y) == there.pixel(x, y);
     return double(same) / (qint64(own.width()) * own.height());
 }
+inline double shownShare(const forms::Form &f, const QImage &screen) { return shownShare(*f.widget(), screen); }
 
 } // namespace ket::test

@@ -6,9 +6,12 @@
 
 #include "forms/DrawnFrame.h"
 #include "forms/FormWidget.h"
+#include "forms/MessageBox.h"
 #include "forms/Units.h"
 #include "panel/FrmCZTS.h"
 #include "panel/FrmEnd1.h"
+
+#include <QTimer>
 
 using namespace ket::test;
 using namespace ket::testsupport;
@@ -22,11 +25,12 @@ forms::TitleBar *drawnTitleBar(const forms::Form &f) {
 }
 
 // Once the window manager has framed (or not framed) a mapped window.
-QMargins managerFrame(const forms::Form &f) {
+QMargins managerFrame(const QWidget &w) {
     const QDeadlineTimer settled(300);
     while (!settled.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return f.widget()->windowHandle()->frameMargins();
+    return w.windowHandle()->frameMargins();
 }
+QMargins managerFrame(const forms::Form &f) { return managerFrame(*f.widget()); }
 
 void waitActive(const forms::Form &f) {
     const QDeadlineTimer deadline(2000);
@@ -103,6 +107,47 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     ASSERT_TRUE(FrmCZTS_.exists()) << "the caption is not the dialog's background";
     click(FrmCZTS_->Command1);
     EXPECT_FALSE(FrmCZTS_.exists()) << "its button no longer takes the mouse";
+}
+
+// The tips dialog's question, a real message box: the frame it draws itself,
+// its own caption and a close button only, greyed since a Yes/No question
+// cannot be closed.
+TEST_F(RealTitleBar, AMessageBoxShowsItsOwnCaptionAndOnlyACloseButton) {
+    FrmCZTS_->Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(*FrmCZTS_));
+    waitActive(*FrmCZTS_);
+    forms::DialogService *scripted = forms::setDialogs(nullptr);
+    bool seen = false, closeShown = false, closeEnabled = true;
+    QMargins frame(-1, -1, -1, -1);
+    QString caption;
+    double share = 0;
+    QTimer watch;  // from the message box's own loop, once it shows
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *box = dynamic_cast<forms::MessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        watch.stop();
+        seen = true;
+        frame = managerFrame(*box);
+        caption = box->windowTitle();
+        closeShown = box->titleBar()->closeButton()->isVisible();
+        closeEnabled = box->titleBar()->closeButton()->isEnabled();
+        share = shownShare(*box, screenPixels(QStringLiteral("tips-question-openbox")));
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("否(&N)")) input::click(*b);
+    });
+    watch.start(20);
+    click(FrmCZTS_->Command2);
+    const QDeadlineTimer answered(5000);
+    while (watch.isActive() && !answered.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    forms::setDialogs(scripted);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(frame, QMargins()) << "the window manager's title bar has its own buttons";
+    EXPECT_EQ(caption, "不建议您立即看答案");
+    EXPECT_GT(share, 0.98) << "the box as it draws itself, frame and caption";
+    EXPECT_TRUE(closeShown);
+    EXPECT_FALSE(closeEnabled);
+    EXPECT_TRUE(FrmCZTS_.exists()) << "否 leaves the tips dialog open";
+    FrmCZTS_.discard();
 }
 
 } // namespace
