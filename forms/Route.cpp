@@ -177,14 +177,15 @@ bool repeatsHeldRelease(const QKeyEvent &press) {
 void holdRelease(EventSource &s, const QKeyEvent &ke) {
     raiseHeldRelease();
     const quint64 serial = ++releasesHeld;
-    heldRelease = HeldRelease{s.widget(), &s,     keyCodeOf(ke),   shiftOf(ke.modifiers()),
-                              ke.key(),   ke.nativeScanCode(), ke.timestamp(), serial};
+    heldRelease = HeldRelease{s.widget(), &s, keyCodeOf(ke), shiftOf(ke.modifiers()),
+                              ke.key(), ke.nativeScanCode(), ke.timestamp(), serial};
     QTimer::singleShot(releaseHoldMs(), qApp, [serial] {
         if (heldRelease && heldRelease->serial == serial) raiseHeldRelease();
     });
 }
 
-bool isKeyOrButton(QEvent::Type t) {
+// Keys, buttons and the pointer: input that comes in order with the keys.
+bool isInput(QEvent::Type t) {
     switch (t) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -200,7 +201,7 @@ bool isKeyOrButton(QEvent::Type t) {
 
 // What comes after a held release decides what it was.
 void settleHeldRelease(QEvent *e) {
-    if (!heldRelease || !isKeyOrButton(e->type())) return;
+    if (!heldRelease || !isInput(e->type())) return;
     if (e->type() == QEvent::KeyPress && repeatsHeldRelease(*static_cast<QKeyEvent *>(e))) heldRelease.reset();
     else raiseHeldRelease();
 }
