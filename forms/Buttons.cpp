@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 
 #include <functional>
@@ -20,25 +20,44 @@ namespace forms {
 // --- CommandButton ---------------------------------------------------------
 
 namespace {
+
+// The old toolkit's focus rectangle: a dotted line four pixels inside the
+// button, every other pixel inverted from the face beneath.
+void drawFocusMark(QPainter &p, const QRect &button, const QColor &face) {
+    const QRect r = button.adjusted(4, 4, -4, -4);
+    if (r.width() < 2 || r.height() < 2) return;
+    const QBrush dots(QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()), Qt::Dense4Pattern);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), dots);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dots);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), dots);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), dots);
+}
+
 // A push button that a graphical button draws itself; a standard one is
-// left to the style.
+// left to the style, but for its focus mark.
 class ButtonWidget : public Host<QPushButton> {
 public:
     ButtonWidget(EventSource *source, const QString &caption, QWidget *parent, std::function<bool(QPainter &)> paint)
         : Host<QPushButton>(source, caption, parent), paint_(std::move(paint)) {}
 
 protected:
-    void paintEvent(QPaintEvent *e) override {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        if (!paint_(p)) {
-            p.end();
-            QPushButton::paintEvent(e);
-        }
+        if (paint_(p)) return;
+        // The style marks the focus only once the keyboard has moved it (and
+        // in its own way); the old toolkit marks a focused button from the
+        // moment it has the focus, however it came.
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        style()->drawControl(QStyle::CE_PushButton, &option, &p, this);
+        if (hasFocus()) drawFocusMark(p, rect(), option.palette.color(QPalette::Button));
     }
 
 private:
     std::function<bool(QPainter &)> paint_;
 };
+
 } // namespace
 
 CommandButton::CommandButton(Container *parent, const QString &caption) : Control(parent) {
@@ -118,12 +137,7 @@ bool CommandButton::paintGraphical(QPainter &p) {
     p.setPen(textColour());
     p.setFont(b->font());
     p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, b->text());
-    if (b->hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(b);
-        focus.rect = b->rect().adjusted(4, 4, -4, -4);
-        b->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, b);
-    }
+    if (b->hasFocus()) drawFocusMark(p, b->rect(), toQColor(back_));
     return true;
 }
 

@@ -327,7 +327,9 @@ bool Form::takeDialogKey(int keyCode, int shift, EventSource &focused) {
     CommandButton *button = nullptr;
     if (keyCode == vbKeyEscape) {
         button = cancelButton_;
-    } else if (keyCode == vbKeyReturn && defaultButton_) {
+    } else if (keyCode == vbKeyReturn) {
+        // A button that holds the focus is the default one while it has it,
+        // also on a window that has none of its own.
         auto *focusedButton = dynamic_cast<CommandButton *>(&focused);
         button = focusedButton ? focusedButton : defaultButton_;
     }

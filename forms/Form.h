@@ -121,8 +121,9 @@ public:
     Form *keyWindow() const override { return form(); }
 
     // Enter and Esc on any control of the window click its default and its
-    // cancel button (a focused button takes Enter itself) while that button
-    // can be used; the key then goes no further.  Set by the buttons.
+    // cancel button (a focused button takes Enter itself, on any window)
+    // while that button can be used; the key then goes no further.  Set by
+    // the buttons.
     bool takeDialogKey(int keyCode, int shift, EventSource &focused);
     void setDefaultButton(CommandButton *b, bool on);
     void setCancelButton(CommandButton *b, bool on);

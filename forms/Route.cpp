@@ -6,10 +6,15 @@
 #include "forms/Keys.h"
 #include "forms/Units.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace forms {
 
@@ -124,10 +129,88 @@ void routeMouse(EventSource &s, QWidget *receiver, QMouseEvent *me, const std::f
     me->accept();
 }
 
+// --- key releases ------------------------------------------------------------
+//
+// X repeats a held key as a release and a press with one time stamp.  Qt
+// marks the pair as a repeat only when the press is already at hand as it
+// reads the release; when it comes a moment later, the release looks like
+// the key's real one.  So a key's release is held back until the next key
+// or button shows whether the press of a repeat follows: a held key raises
+// KeyDown with each repeat but KeyUp once, when it is let go, and a step
+// that a KeyUp completes does not complete while the key is still down.
+
+struct HeldRelease {
+    QPointer<QWidget> widget;
+    EventSource *source = nullptr;  // lives as long as its widget
+    int code = 0;
+    int shift = 0;
+    int key = 0;
+    quint32 scanCode = 0;
+    ulong time = 0;
+    quint64 serial = 0;
+};
+std::optional<HeldRelease> heldRelease;
+quint64 releasesHeld = 0;
+
+// On X the press of a repeat may still be on its way when Qt has handed the
+// release over; offscreen, whatever follows is already there.
+int releaseHoldMs() { return QGuiApplication::platformName() == QLatin1String("xcb") ? 30 : 0; }
+
+// The held release turns out to be the key's real one.
+void raiseHeldRelease() {
+    if (!heldRelease) return;
+    const HeldRelease r = *heldRelease;
+    heldRelease.reset();
+    // A control that went away since has no key to let go.
+    if (!r.widget || !r.widget->isVisible()) return;
+    HandlerScope scope;
+    dispatch([&] { r.source->raiseKeyUp(r.code, r.shift); });
+}
+
+// A release and a press of the same key at the same moment are a repeat; an
+// event without a time stamp tells nothing.
+bool repeatsHeldRelease(const QKeyEvent &press) {
+    const HeldRelease &r = *heldRelease;
+    return r.time != 0 && press.timestamp() == r.time && press.key() == r.key && press.nativeScanCode() == r.scanCode;
+}
+
+void holdRelease(EventSource &s, const QKeyEvent &ke) {
+    raiseHeldRelease();
+    const quint64 serial = ++releasesHeld;
+    heldRelease = HeldRelease{s.widget(), &s, keyCodeOf(ke), shiftOf(ke.modifiers()),
+                              ke.key(), ke.nativeScanCode(), ke.timestamp(), serial};
+    QTimer::singleShot(releaseHoldMs(), qApp, [serial] {
+        if (heldRelease && heldRelease->serial == serial) raiseHeldRelease();
+    });
+}
+
+// Keys, buttons and the pointer: input that comes in order with the keys.
+bool isInput(QEvent::Type t) {
+    switch (t) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What comes after a held release decides what it was.
+void settleHeldRelease(QEvent *e) {
+    if (!heldRelease || !isInput(e->type())) return;
+    if (e->type() == QEvent::KeyPress && repeatsHeldRelease(*static_cast<QKeyEvent *>(e))) heldRelease.reset();
+    else raiseHeldRelease();
+}
+
 } // namespace
 
 bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::function<bool(QEvent *)> &base) {
     HandlerScope scope;  // nothing of ours is destroyed while its event runs
+    settleHeldRelease(e);
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -161,11 +244,7 @@ bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::functio
     }
     case QEvent::KeyRelease: {
         auto *ke = static_cast<QKeyEvent *>(e);
-        if (!ke->isAutoRepeat()) {
-            const int shift = shiftOf(ke->modifiers());
-            const int code = keyCodeOf(*ke);
-            dispatch([&] { s.raiseKeyUp(code, shift); });
-        }
+        if (!ke->isAutoRepeat()) holdRelease(s, *ke);
         base(e);
         e->accept();
         return true;

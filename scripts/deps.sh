@@ -2,7 +2,7 @@
 # Installs whatever the build, the tests and the sample module need and is not
 # on this Debian machine yet.
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-image-formats-plugins libgl1-mesa-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei
       # The real-screen suite: a virtual X screen, a window manager, input
       # from the X server's test extension, xprop and xdotool for the program.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -104,13 +105,31 @@ public:
     }
 
     void keyDown(int key, bool keypad, const QString &text) override {
-        sendKey(QEvent::KeyPress, key, keypad, text);
+        sendKey(QEvent::KeyPress, key, keypad, text, time_ += kEventMs);
         held_ |= modifierOfKey(key);
+        // The keyboard repeats the key pressed last, never a modifier.
+        if (modifierOfKey(key) == Qt::NoModifier) repeating_ = HeldKey{key, keypad, text};
     }
 
     void keyUp(int key, bool keypad, const QString &text) override {
-        sendKey(QEvent::KeyRelease, key, keypad, text);
+        sendKey(QEvent::KeyRelease, key, keypad, text, time_ += kEventMs);
         held_ &= ~Qt::KeyboardModifiers(modifierOfKey(key));
+        if (repeating_ && repeating_->key == key) repeating_.reset();
+    }
+
+    // X's own repeat: after a delay, a release and a press with one time
+    // stamp at each interval, neither marked as a repeat (as Qt hands them
+    // over when the press had not yet arrived with the release).
+    void holdKeys(int ms) override {
+        const ulong end = time_ + static_cast<ulong>(ms);
+        if (repeating_) {
+            for (ulong at = time_ + kRepeatDelayMs; at <= end; at += kRepeatIntervalMs) {
+                sendKey(QEvent::KeyRelease, repeating_->key, repeating_->keypad, repeating_->text, at);
+                sendKey(QEvent::KeyPress, repeating_->key, repeating_->keypad, repeating_->text, at);
+                QCoreApplication::processEvents();
+            }
+        }
+        time_ = end;
     }
 
     // A person pauses between actions: presses on either side of a settle
@@ -134,16 +153,27 @@ private:
                             static_cast<int>(time_));
     }
 
-    void sendKey(QEvent::Type type, int key, bool keypad, const QString &text) {
+    void sendKey(QEvent::Type type, int key, bool keypad, const QString &text, ulong time) {
         // Keys go to the window with the focus, whatever the pointer is over.
         QWindow *window = QGuiApplication::focusWindow();
         if (!window) return;
         const ReportedKey k = reportedKey(key, text, held_);
         // The state before the key, as X reports it; Qt adds the key's own.
-        qt_handleKeyEvent(window, type, k.key, held_ | (keypad ? Qt::KeypadModifier : Qt::NoModifier), k.text);
+        // Each key has a time of its own: one time for a release and a press
+        // is the mark of a repeat.
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, time, type, k.key, held_ | (keypad ? Qt::KeypadModifier : Qt::NoModifier), k.text);
     }
 
+    struct HeldKey {
+        int key;
+        bool keypad;
+        QString text;
+    };
     static constexpr ulong kEventMs = 16;
+    // An X server's repeat, unless told otherwise.
+    static constexpr ulong kRepeatDelayMs = 660, kRepeatIntervalMs = 40;
+    std::optional<HeldKey> repeating_;
     QPointer<QWidget> top_;
     QPointer<QWindow> window_;
     QPoint global_;
@@ -331,6 +361,20 @@ void key(int qtKey, Qt::KeyboardModifiers mods) {
     const bool keypad = mods.testFlag(Qt::KeypadModifier);
     holdModifiers(d, mods);
     keyStroke(d, qtKey, keypad, textOfKey(qtKey, keypad));
+    releaseModifiers(d, mods);
+    d.settle();
+}
+
+void holdKey(int qtKey, Qt::KeyboardModifiers mods, int ms, const std::function<void()> &whileHeld) {
+    InputDevice &d = readyDevice();
+    const bool keypad = mods.testFlag(Qt::KeypadModifier);
+    const QString text = textOfKey(qtKey, keypad);
+    holdModifiers(d, mods);
+    d.keyDown(qtKey, keypad, text);
+    d.holdKeys(ms);
+    d.settle();
+    if (whileHeld) whileHeld();
+    d.keyUp(qtKey, keypad, text);
     releaseModifiers(d, mods);
     d.settle();
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -39,6 +40,10 @@ public:
     // modifiers and the keyboard's layout make of it what the window gets.
     virtual void keyDown(int key, bool keypad, const QString &text) = 0;
     virtual void keyUp(int key, bool keypad, const QString &text) = 0;
+    // `ms` pass with the keys that are down held: the keyboard repeats the
+    // last one pressed, as the window system does, the program running
+    // meanwhile.
+    virtual void holdKeys(int ms) = 0;
     // Returns once everything sent so far has been delivered and handled.
     // The actions settle before and after: presses on either side of a
     // settle are two clicks, not one double click.
@@ -67,6 +72,9 @@ void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardMo
           int moves = 8);
 // A key to whatever window is active, with its modifiers held around it.
 void key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// The same, the key held down for `ms` while the keyboard repeats it;
+// `whileHeld` runs just before it is let go.
+void holdKey(int qtKey, Qt::KeyboardModifiers mods, int ms, const std::function<void()> &whileHeld = {});
 // Text typed key by key on a US keyboard, Shift held for capitals and the
 // shifted symbols; other characters are keys of their own.
 void type(const QString &text);

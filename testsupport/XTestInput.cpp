@@ -162,6 +162,12 @@ public:
     void buttonUp(Qt::MouseButton b) override { button(b, false); }
     void keyDown(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, true); }
     void keyUp(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, false); }
+    // The server repeats a held key by itself.
+    void holdKeys(int ms) override {
+        XAutoRepeatOn(dpy_);
+        XFlush(dpy_);
+        waitUntil([] { return false; }, ms);
+    }
 
     void settle() override {
         // The server has taken the input in once a round trip returns; a

@@ -7,8 +7,10 @@
 #include "forms/ListBox.h"
 #include "forms/PictureBox.h"
 #include "forms/TextBox.h"
+#include "testsupport/Input.h"
 #include "testsupport/TestRig.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -160,6 +162,62 @@ TEST(ControlLook, AGraphicalButtonIsAFlatFillOfItsBackColour) {
         standard.Move(430, 430, 430, 430);
         standard.setBackColor(c.back);
         EXPECT_EQ(shareOf(standard.widget()->grab().toImage(), c.rgb), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The old toolkit's focus rectangle: four pixels inside the button, a dotted
+// line, every other pixel of its top edge unlike the next.
+bool showsFocusMark(QWidget &button) {
+    const QImage img = button.grab().toImage();
+    int changes = 0;
+    for (int x = 4; x < img.width() - 5; ++x) changes += img.pixel(x, 4) != img.pixel(x + 1, 4);
+    return changes >= (img.width() - 9) * 3 / 4;
+}
+
+struct FrmButtons : Form {
+    CommandButton Command1{this, QStringLiteral("交卷")};
+    CommandButton Command2{this, QStringLiteral("继续考试")};
+    TextBox Text1{this};
+
+    // In a row, the first a graphical button as the confirmations have it.
+    FrmButtons() {
+        Move(0, 0, 6000, 3000);
+        double left = 150;
+        for (Control *c : {static_cast<Control *>(&Command1), static_cast<Control *>(&Command2),
+                           static_cast<Control *>(&Text1)}) {
+            c->Move(left, 150, 1335, 420);
+            left += 1500;
+        }
+        Command1.setStyle(vbButtonGraphical);
+        Command1.setBackColor(0xD8E9EB);
+    }
+};
+
+// However a button got the focus - the window opening on it, a click, Tab
+// - it shows the mark at once; a button without the focus shows none.
+TEST(ControlLook, AFocusedButtonShowsItsFocusRectangleHoweverTheFocusCame) {
+    TestRig rig;
+    FrmButtons f;
+    f.Show();
+    namespace input = ket::testsupport::input;
+    const struct {
+        const char *how;
+        std::function<void()> focus;
+        CommandButton *marked;
+    } cases[] = {
+        {"the window opened on it", [] { QCoreApplication::processEvents(); }, &f.Command1},
+        {"clicked", [&] { input::click(*f.Command2.widget()); }, &f.Command2},
+        {"the text box clicked", [&] { input::click(*f.Text1.widget()); }, nullptr},
+        {"Tab from the text box", [] { input::key(Qt::Key_Tab); }, &f.Command1},
+    };
+    for (const auto &c : cases) {
+        c.focus();
+        for (CommandButton *b : {&f.Command1, &f.Command2})
+            EXPECT_EQ(showsFocusMark(*b->widget()), b == c.marked) << c.how << ", " << b->Caption().toStdString();
     }
 }
 

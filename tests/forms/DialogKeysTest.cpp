@@ -77,4 +77,37 @@ TEST(DialogKeys, AnUnusableOrReplacedButtonTakesNoKey) {
     EXPECT_EQ(f.clicked, std::vector<QString>{"另"});
 }
 
+// Without a default or a cancel button (the hand-in confirmations have
+// none), a focused button takes Enter as it takes Space; on anything else
+// Enter is a key like any other.
+TEST(DialogKeys, WithoutADefaultButtonEnterPressesTheFocusedButton) {
+    TestRig rig;
+    FrmAsk f;
+    f.CmdYes.setDefault(false);
+    f.CmdNo.setCancel(false);
+    f.Show();
+    const struct {
+        const char *given;
+        std::function<void()> focus;
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::vector<QString> clicked;
+    } cases[] = {
+        {"opened on the text box", [] {}, Qt::Key_Return, Qt::NoModifier, {}},
+        {"Tab to the first button", [] { input::key(Qt::Key_Tab); }, Qt::Key_Return, Qt::NoModifier, {"是"}},
+        {"Tab to the second", [] { input::key(Qt::Key_Tab); }, Qt::Key_Enter, Qt::KeypadModifier, {"否"}},
+        {"the third clicked", [&] { input::click(*f.CmdOther.widget()); }, Qt::Key_Return, Qt::NoModifier, {"另"}},
+        {"Space", [] {}, Qt::Key_Space, Qt::NoModifier, {"另"}},
+        {"Ctrl held", [] {}, Qt::Key_Return, Qt::ControlModifier, {}},
+        {"no cancel button", [] {}, Qt::Key_Escape, Qt::NoModifier, {}},
+    };
+    for (const auto &c : cases) {
+        c.focus();
+        f.clicked.clear();
+        input::key(c.key, c.mods);
+        EXPECT_EQ(f.clicked, c.clicked) << c.given;
+    }
+    EXPECT_EQ(f.keysDown, (std::vector<int>{vbKeyReturn, vbKeyTab})) << "the text box's keys are its own";
+}
+
 } // namespace

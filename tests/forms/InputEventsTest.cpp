@@ -198,6 +198,8 @@ void key(QEvent::Type type, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, 
     ASSERT_NE(to, nullptr);
     QKeyEvent e(type, k, mods, text, autoRepeat);
     QCoreApplication::sendEvent(to, &e);
+    // A release counts once the program has seen that no repeat follows.
+    QCoreApplication::processEvents();
 }
 
 void stroke(int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {}) {

@@ -69,6 +69,8 @@ protected:
     }
     void key(QEvent::Type type, int k, const QString &text = {}) {
         qt_handleKeyEvent(window, type, k, Qt::NoModifier, text, false, 1);
+        // A release counts once the program has seen that no repeat follows.
+        QCoreApplication::processEvents();
     }
 
     TestRig rig;

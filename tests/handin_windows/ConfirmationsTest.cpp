@@ -130,6 +130,39 @@ TEST_F(Confirmations, TipsDialogEnterClosesEscAsksAndNoKeepsItOpen) {
     EXPECT_FALSE(FrmCZTS_.exists());
 }
 
+// The confirmations have no default button: Enter presses whichever of
+// their buttons has the focus, 交卷 as they open.  On the tips dialog too
+// the focused button takes Enter before the default one.
+TEST_F(Confirmations, EnterPressesTheFocusedButtonOfEachDialog) {
+    FrmTm &tm = *FrmTm_;
+    const struct {
+        const char *given;
+        Form &(*open)();
+        std::vector<int> keys;
+        std::function<bool()> happened;
+    } cases[] = {
+        {"继续考试 after Tab", [] () -> Form & { return *FrmEnd1_; }, {Qt::Key_Tab, Qt::Key_Return},
+         [&] { return !FrmEnd1_.exists() && !FrmEnd2_.exists() && tm.Visible(); }},
+        {"the tips dialog's second button after Tab", [] () -> Form & { return *FrmCZTS_; }, {Qt::Key_Tab, Qt::Key_Return},
+         [&] { return rig.dialogs.calls.size() == 1 && FrmCZTS_.exists(); }},
+        {"the first 交卷, focused as it opens", [] () -> Form & { return *FrmEnd1_; }, {Qt::Key_Return},
+         [] { return !FrmEnd1_.exists() && FrmEnd2_.exists() && FrmEnd2_->Visible(); }},
+        {"the second 交卷, focused as it opens", [] () -> Form & { return *FrmEnd2_; }, {Qt::Key_Return},
+         [] { return !FrmEnd2_.exists() && !FrmTm_.exists() && FrmChengji_.exists(); }},
+    };
+    rig.dialogs.answer(vbNo);  // to the tips dialog's question
+    for (const auto &c : cases) {
+        Form &dialog = c.open();
+        tm.Hide();
+        dialog.Show(vbModal);
+        for (int key : c.keys) input::key(key);
+        EXPECT_TRUE(c.happened()) << c.given;
+        FrmCZTS_.Unload();
+    }
+    EXPECT_EQ(ModData.ExerciseEnded, kTrue);
+    EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
 TEST_F(Confirmations, SeeingTheAnswerTurnsThePaperIntoPracticeAndKeepsTheBestScore) {
     FrmTm &tm = *FrmTm_;
     FrmCZTS_->Show(vbModal);

@@ -101,6 +101,13 @@ public:
     // A window as it is, without outlines.
     void save(forms::Form &w, const QString &name) { save(w.widget()->grab(), name); }
 
+    // A dialog just opened, as a person sees it: active, the focus on its
+    // first button.
+    void saveActive(forms::Form &w, const QString &name) {
+        QCoreApplication::processEvents();
+        save(w, name);
+    }
+
     void save(const QPixmap &picture, const QString &name) {
         const QString file = out_ + u"/"_s + name + u".png"_s;
         if (!picture.save(file)) std::fprintf(stderr, "shots: cannot write %s\n", qPrintable(file));
@@ -339,16 +346,16 @@ const Screen kScreens[] = {
     // with 15 questions completed.
     {u"tips-dialog", [](Shots &s) {
          FrmCZTS_->Show();
-         s.save(*FrmCZTS_, u"tips-dialog"_s);
+         s.saveActive(*FrmCZTS_, u"tips-dialog"_s);
      }},
     {u"hand-in-first", [](Shots &s) {
          s.handedIn(15);
          FrmEnd1_->Show();
-         s.save(*FrmEnd1_, u"hand-in-first"_s);
+         s.saveActive(*FrmEnd1_, u"hand-in-first"_s);
      }},
     {u"hand-in-second", [](Shots &s) {
          FrmEnd2_->Show();
-         s.save(*FrmEnd2_, u"hand-in-second"_s);
+         s.saveActive(*FrmEnd2_, u"hand-in-second"_s);
      }},
     {u"score-sheet", [](Shots &s) {
          s.handedIn(15);

@@ -1,0 +1,69 @@
+// A key held down as X reports it: the server repeats it as a release and a
+// press with one time stamp, which Qt passes on as plain keys when the press
+// comes a moment after the release.  KeyDown repeats; KeyUp comes once, when
+// the key is really let go.
+#include "forms/Forms.h"
+#include "testsupport/Input.h"
+#include "testsupport/TestRig.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+using namespace forms;
+namespace input = ket::testsupport::input;
+
+namespace {
+
+struct FrmHeld : Form {
+    PictureBox PicTable{this};
+    int downs = 0;
+    std::vector<std::string> ups;
+
+    FrmHeld() {
+        Move(0, 0, 4500, 4500);
+        PicTable.Move(0, 0, 3000, 3000);
+        PicTable.KeyDown = [this](int &, int) { ++downs; };
+        PicTable.KeyUp = [this](int &k, int sh) { ups.push_back(std::to_string(k) + " s" + std::to_string(sh)); };
+    }
+};
+
+TEST(HeldKey, KeyDownRepeatsAndKeyUpComesOnceAtTheRealRelease) {
+    TestRig rig;
+    FrmHeld f;
+    f.Show();
+    input::click(*f.PicTable.widget());
+    // Repeats after 660 ms, then every 40 ms, as an X server has them.
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers mods;
+        int holdMs;
+        int downs;
+        std::vector<std::string> ups;
+    } cases[] = {
+        {"Ctrl+Z held a second", Qt::Key_Z, Qt::ControlModifier, 1000, 1 + 1 + 9, {"90 s2", "17 s0"}},
+        {"F2 held", Qt::Key_F2, Qt::NoModifier, 800, 1 + 4, {"113 s0"}},
+        {"F2 let go before it repeats", Qt::Key_F2, Qt::NoModifier, 300, 1, {"113 s0"}},
+    };
+    for (const auto &c : cases) {
+        f.downs = 0;
+        f.ups.clear();
+        std::vector<std::string> upsWhileHeld;
+        input::holdKey(c.key, c.mods, c.holdMs, [&] { upsWhileHeld = f.ups; });
+        EXPECT_EQ(upsWhileHeld, std::vector<std::string>{}) << c.name;
+        EXPECT_EQ(f.downs, c.downs) << c.name;
+        EXPECT_EQ(f.ups, c.ups) << c.name;
+    }
+}
+
+TEST(HeldKey, AKeyTypedTwiceIsLetGoTwice) {
+    TestRig rig;
+    FrmHeld f;
+    f.Show();
+    input::click(*f.PicTable.widget());
+    input::type(QStringLiteral("zz"));
+    EXPECT_EQ(f.downs, 2);
+    EXPECT_EQ(f.ups, (std::vector<std::string>{"90 s0", "90 s0"}));
+}
+
+} // namespace
