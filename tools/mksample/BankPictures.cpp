@@ -20,6 +20,14 @@ const QSize kQuestionPicture(290, 84);
 
 Picture screen(const QString &id, std::function<void(QPainter &)> draw) { return {id, kScreen, std::move(draw)}; }
 
+// "My Documents" after one of its entries went away.
+scene::Docs docsWithout(int entry, const QList<int> &selected = {}) {
+    scene::Docs d;
+    d.entries.removeAt(entry);
+    d.selected = selected;
+    return d;
+}
+
 } // namespace
 
 std::vector<Picture> bankPictures() {
@@ -53,6 +61,18 @@ std::vector<Picture> bankPictures() {
         screen(pic::kControlPanelClassic, [](QPainter &p) { controlPanel(p, true); }),
         screen(pic::kHelpCenter, [](QPainter &p) { helpCenter(p); }),
         screen(pic::kPrintersHardware, [](QPainter &p) { printersHardware(p); }),
+        screen(pic::kDesktopNotes,
+               [](QPainter &p) {
+                   desktop(p);
+                   fieldDialog(p, place::kNotesBox.adjusted(-12, -40, 12, 7), QStringLiteral("备注"), place::kNotesBox);
+               }),
+        screen(pic::kDesktopEditBar,
+               [](QPainter &p) {
+                   desktop(p);
+                   fieldDialog(p, place::kEditBarBox.united(place::kEditBarEnter).adjusted(-12, -40, 12, 7),
+                               QStringLiteral("编辑栏"), place::kEditBarBox);
+                   xp::button(p, place::kEditBarEnter, QStringLiteral("√"));
+               }),
 
         screen(pic::kDocs, [](QPainter &p) { docs(p); }),
         screen(pic::kDocsPlanSelected, [](QPainter &p) { docs(p, {.selected = {place::kPlan}}); }),
@@ -70,18 +90,8 @@ std::vector<Picture> bankPictures() {
                    messageBox(p, QStringLiteral("确认文件夹删除"), xp::Icon::RecycleBin,
                               {QStringLiteral("确实要删除“备份”并将所有内容"), QStringLiteral("移入回收站吗？")});
                }),
-        screen(pic::kDocsNoBackup,
-               [](QPainter &p) {
-                   Docs d;
-                   d.entries.removeAt(place::kBackupFolder);
-                   docs(p, d);
-               }),
-        screen(pic::kDocsPhotoMoved,
-               [](QPainter &p) {
-                   Docs d;
-                   d.entries.removeAt(place::kPhoto);
-                   docs(p, d);
-               }),
+        screen(pic::kDocsNoBackup, [](QPainter &p) { docs(p, docsWithout(place::kBackupFolder)); }),
+        screen(pic::kDocsPhotoMoved, [](QPainter &p) { docs(p, docsWithout(place::kPhoto)); }),
         screen(pic::kDocsTwoSelected, [](QPainter &p) { docs(p, {.selected = {place::kReport, place::kPlan}}); }),
         screen(pic::kDocsNewFolder,
                [](QPainter &p) {
@@ -108,11 +118,24 @@ std::vector<Picture> bankPictures() {
                    for (int i = 0; i < d.entries.size(); ++i) d.selected << i;
                    docs(p, d);
                }),
+        screen(pic::kDocsPassword,
+               [](QPainter &p) {
+                   docs(p);
+                   fieldDialog(p, place::kPasswordBox.adjusted(-80, -40, 16, 7), QStringLiteral("输入密码"),
+                               place::kPasswordBox, QStringLiteral("密码(P):"));
+               }),
+        screen(pic::kDocsReportMoved, [](QPainter &p) { docs(p, docsWithout(place::kReport)); }),
+        screen(pic::kDocsFirstRowSelected, [](QPainter &p) { docs(p, docsWithout(place::kReport, {0, 1, 2})); }),
 
-        screen(pic::kDisplayDesktopTab, [](QPainter &p) { displaySheet(p, 1); }),
-        screen(pic::kDisplaySaverTab, [](QPainter &p) { displaySheet(p, 2); }),
+        screen(pic::kDisplayDesktopTab, [](QPainter &p) { displaySheet(p, {.tab = 1}); }),
+        screen(pic::kDisplaySaverTab, [](QPainter &p) { displaySheet(p, {.tab = 2}); }),
+        screen(pic::kDisplaySaver3D, [](QPainter &p) { displaySheet(p, {.tab = 2, .saver = QStringLiteral("三维文字")}); }),
+        screen(pic::kDisplayWaitFive, [](QPainter &p) { displaySheet(p, {.tab = 2, .wait = QStringLiteral("5")}); }),
+        screen(pic::kDisplaySaverStars, [](QPainter &p) { displaySheet(p, {.tab = 2, .saver = QStringLiteral("飞越星空")}); }),
+        screen(pic::kDisplayAutumn, [](QPainter &p) { displaySheet(p, {.tab = 1, .wallpaper = 1}); }),
         screen(pic::kMouseSheet, [](QPainter &p) { mouseSheet(p); }),
         screen(pic::kDateTime, [](QPainter &p) { dateTimeSheet(p); }),
+        screen(pic::kDateTimeOctober, [](QPainter &p) { dateTimeSheet(p, 10); }),
         screen(pic::kTaskbarSheet, [](QPainter &p) { taskbarSheet(p, false); }),
         screen(pic::kTaskbarAutoHide, [](QPainter &p) { taskbarSheet(p, true); }),
 

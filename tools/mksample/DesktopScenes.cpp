@@ -35,7 +35,7 @@ void desktop(QPainter &p, const Desk &d) {
     if (d.newFolder) {
         const QRect cell = place::userIcon(place::kNewFolderRow);
         xp::desktopIcon(p, cell, Icon::Folder, QString(), true);
-        xp::textBox(p, place::nameBox(cell), QStringLiteral("新建文件夹"), true);
+        xp::inputField(p, place::nameBox(cell), QStringLiteral("新建文件夹"), true);
     }
     xp::taskbar(p, place::kTaskbar, place::startButton(), place::kClock, d.taskButton);
 }
@@ -52,6 +52,12 @@ void messageBox(QPainter &p, const QString &title, Icon kind, const QStringList 
         xp::label(p, QRect(client.left() + 60, client.top() + 14 + 20 * i, client.width() - 70, 20), lines[i]);
     xp::button(p, place::kMessageYes, QStringLiteral("是(Y)"), true);
     xp::button(p, place::kMessageNo, QStringLiteral("否(N)"));
+}
+
+void fieldDialog(QPainter &p, const QRect &frame, const QString &title, const QRect &field, const QString &caption) {
+    xp::dialog(p, frame, title);
+    if (!caption.isEmpty()) xp::label(p, QRect(frame.left() + 12, field.top(), field.left() - frame.left() - 16, field.height()), caption);
+    xp::inputField(p, field, QString());
 }
 
 } // namespace sample::scene

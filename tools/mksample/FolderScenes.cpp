@@ -54,7 +54,7 @@ void searchCompanion(QPainter &p) {
     p.fillRect(place::kTaskPane, QColor(0xFF, 0xFF, 0xF4));
     xp::label(p, QRect(12, 124, 180, 20), QStringLiteral("按下面任何或所有标准进行搜索。"));
     xp::label(p, QRect(16, place::kSearchName.top() - 22, 180, 20), QStringLiteral("全部或部分文件名(O):"));
-    xp::textBox(p, place::kSearchName, QString());
+    xp::inputField(p, place::kSearchName, QString());
     xp::label(p, QRect(16, 258, 180, 20), QStringLiteral("在这里寻找(L):"));
     xp::comboBox(p, QRect(16, 280, 172, 21), QStringLiteral("本地磁盘 (C:)"));
     xp::button(p, place::kSearchButton.translated(-83, 0), QStringLiteral("后退(B)"));
@@ -78,7 +78,7 @@ void iconGrid(QPainter &p, const QList<DocsEntry> &entries, const QList<int> &se
         const bool editingThis = i == editing;
         xp::folderIcon(p, at(i), entries[i].kind, editingThis ? QString() : entries[i].name,
                        selected.contains(i) || editingThis);
-        if (editingThis) xp::textBox(p, place::nameBox(at(i)), entries[i].name, true);
+        if (editingThis) xp::inputField(p, place::nameBox(at(i)), entries[i].name, true);
     }
 }
 

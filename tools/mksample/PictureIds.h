@@ -23,6 +23,8 @@ inline const QString kControlPanel = QStringLiteral("100013");
 inline const QString kControlPanelClassic = QStringLiteral("100014");
 inline const QString kHelpCenter = QStringLiteral("100015");
 inline const QString kPrintersHardware = QStringLiteral("100016");
+inline const QString kDesktopNotes = QStringLiteral("100017");   // a multi-line field over the desktop
+inline const QString kDesktopEditBar = QStringLiteral("100018"); // an edit bar with its enter button
 
 // The "My Documents" folder.
 inline const QString kDocs = QStringLiteral("100020");
@@ -43,12 +45,21 @@ inline const QString kDocsReadOnly = QStringLiteral("100034");
 inline const QString kDocsViewMenu = QStringLiteral("100035");
 inline const QString kDocsDetails = QStringLiteral("100036");
 inline const QString kDocsAllSelected = QStringLiteral("100037");
+inline const QString kDocsPassword = QStringLiteral("100038"); // a password field over the folder
+inline const QString kDocsReportMoved = QStringLiteral("100039");
+inline const QString kDocsFirstRowSelected = QStringLiteral("100059"); // report moved, the first row selected
 
 // Property sheets over the desktop.
 inline const QString kDisplayDesktopTab = QStringLiteral("100040");
 inline const QString kDisplaySaverTab = QStringLiteral("100041");
+// The sheet after a question chose in it: the saver, its wait, the wallpaper.
+inline const QString kDisplaySaver3D = QStringLiteral("100042");
+inline const QString kDisplayWaitFive = QStringLiteral("100044");
+inline const QString kDisplaySaverStars = QStringLiteral("100048");
+inline const QString kDisplayAutumn = QStringLiteral("100049");
 inline const QString kMouseSheet = QStringLiteral("100043");
 inline const QString kDateTime = QStringLiteral("100045");
+inline const QString kDateTimeOctober = QStringLiteral("100050");
 inline const QString kTaskbarSheet = QStringLiteral("100046");
 inline const QString kTaskbarAutoHide = QStringLiteral("100047");
 

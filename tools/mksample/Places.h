@@ -63,6 +63,13 @@ inline constexpr QRect kSearchButton{112, 330, 75, 23};
 // The "在这里寻找" box's list, open below the box.
 inline constexpr QRect kSearchPlaceList{16, 280, 172, 76};
 
+// Fields the scenes unit types into: a password over the folder, a
+// multi-line field and an edit bar with its enter button over the desktop.
+inline constexpr QRect kPasswordBox{300, 300, 160, 22};
+inline constexpr QRect kNotesBox{240, 160, 320, 120};
+inline constexpr QRect kEditBarBox{240, 160, 320, 22};
+inline constexpr QRect kEditBarEnter{570, 160, 24, 22};
+
 // Control Panel: the category view's tiles, the classic view's icons.
 QRect categoryTile(int i);
 QRect classicIcon(int i);
@@ -98,7 +105,7 @@ inline constexpr QRect kSliderTrack{300, 300, 190, 4};
 inline constexpr QRect kSliderThumb{330, 292, 11, 21}; // where the thumb picture sits
 inline constexpr QRect kMonthCombo{222, 176, 92, 21};
 inline constexpr QRect kMonthList{222, 176, 92, 190};
-inline constexpr QRect kAutoHideBox{240, 314, 13, 13};
+inline constexpr QRect kAutoHideBox{240, 248, 13, 13};
 inline constexpr QRect kReadOnlyBox{320, 398, 13, 13};
 // A check box together with its caption, where the examinee clicks it.
 QRect withCaption(const QRect &checkBox);

@@ -36,7 +36,9 @@ QPoint hintPlace(const Step &s) {
     if (s.hintAt) return *s.hintAt;
     const std::optional<Box> &box = s.target ? s.target : s.input ? s.input : s.source;
     if (!box) return kHintWithoutBox;
-    int y = box->y + box->h + kHintGap;
+    // A drag's hint stands below both of its ends, so that it covers neither.
+    const int bottom = s.target && s.source ? std::max(box->y + box->h, s.source->y + s.source->h) : box->y + box->h;
+    int y = bottom + kHintGap;
     if (y > kHintLowest) y = std::max(0, box->y - kHintHeight);
     return QPoint(std::min(box->x, kHintRightmost), y);
 }

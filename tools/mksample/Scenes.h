@@ -24,6 +24,10 @@ struct Desk {
 void desktop(QPainter &p, const Desk &d = {});
 void clockTip(QPainter &p);
 void messageBox(QPainter &p, const QString &title, xp::Icon kind, const QStringList &lines);
+// A small dialog holding the field a step types into, its caption left of
+// it; the frame ends a few pixels below the field, where the hint stands.
+void fieldDialog(QPainter &p, const QRect &frame, const QString &title, const QRect &field,
+                 const QString &caption = {});
 
 // Explorer-style windows.
 enum class Pane { None, Folder, Computer, ControlPanel, ControlPanelClassic, Search };
@@ -49,10 +53,16 @@ void printersHardware(QPainter &p);
 void helpCenter(QPainter &p);
 void ieWindow(QPainter &p, bool loading);
 
-// Property sheets over the desktop.
-void displaySheet(QPainter &p, int tab);
+// Property sheets over the desktop, showing what a question set in them.
+struct Display {
+    int tab = 1;
+    QString saver = QStringLiteral("Windows XP");
+    QString wait = QStringLiteral("10"); // minutes before the saver starts
+    int wallpaper = 3;                   // the row selected in the wallpaper list
+};
+void displaySheet(QPainter &p, const Display &d);
 void mouseSheet(QPainter &p);
-void dateTimeSheet(QPainter &p);
+void dateTimeSheet(QPainter &p, int month = 6);
 void taskbarSheet(QPainter &p, bool autoHide);
 void fileSheet(QPainter &p, bool readOnly);
 

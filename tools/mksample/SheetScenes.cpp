@@ -1,7 +1,9 @@
 #include "Places.h"
 #include "Scenes.h"
 
+#include <QDate>
 #include <QLinearGradient>
+#include <QLocale>
 
 namespace sample::scene {
 namespace {
@@ -39,18 +41,18 @@ void previewMonitor(QPainter &p, const QRect &page) {
 
 } // namespace
 
-void displaySheet(QPainter &p, int tab) {
+void displaySheet(QPainter &p, const Display &d) {
     desktop(p);
     const place::Sheet s = place::displaySheet();
-    const QRect page = sheet(p, s, QStringLiteral("显示 属性"), tab);
+    const QRect page = sheet(p, s, QStringLiteral("显示 属性"), d.tab);
     previewMonitor(p, page);
-    if (tab == 1) {
+    if (d.tab == 1) {
         xp::label(p, QRect(place::kWallpaperList.left(), place::kWallpaperList.top() - 20, 120, 18),
                   QStringLiteral("背景(K):"));
         xp::listBox(p, place::kWallpaperList,
                     {QStringLiteral("（无）"), QStringLiteral("Autumn"), QStringLiteral("Azul"), QStringLiteral("Bliss"),
                      QStringLiteral("Blue Lace 16"), QStringLiteral("Coffee Bean"), QStringLiteral("Follow")},
-                    3);
+                    d.wallpaper);
         const int right = place::kWallpaperList.right() + 20;
         xp::button(p, QRect(right, place::kWallpaperList.top(), 90, 23), QStringLiteral("浏览(B)..."));
         xp::label(p, QRect(right, place::kWallpaperList.top() + 34, 90, 18), QStringLiteral("位置(P):"));
@@ -61,10 +63,10 @@ void displaySheet(QPainter &p, int tab) {
     }
     const QRect saver(place::kSaverCombo.left() - 8, place::kSaverCombo.top() - 24, 380, 86);
     xp::groupBox(p, saver, QStringLiteral("屏幕保护程序(S)"));
-    xp::comboBox(p, place::kSaverCombo, QStringLiteral("Windows XP"));
+    xp::comboBox(p, place::kSaverCombo, d.saver);
     xp::button(p, QRect(place::kSaverCombo.right() + 10, place::kSaverCombo.top(), 60, 23), QStringLiteral("设置(T)"));
     xp::label(p, QRect(place::kSaverWait.left() - 52, place::kSaverWait.top(), 50, 21), QStringLiteral("等待(W):"));
-    xp::textBox(p, place::kSaverWait, QStringLiteral("10"));
+    xp::inputField(p, place::kSaverWait, d.wait);
     xp::label(p, QRect(place::kSaverWait.right() + 6, place::kSaverWait.top(), 40, 21), QStringLiteral("分钟"));
     xp::checkBox(p, QRect(place::kSaverCombo.left(), place::kSaverCombo.top() + 34, 13, 13),
                  QStringLiteral("在恢复时使用密码保护(P)"), false);
@@ -102,13 +104,14 @@ void mouseSheet(QPainter &p) {
     xp::checkBox(p, QRect(lock.left() + 12, lock.top() + 22, 13, 13), QStringLiteral("启用单击锁定(T)"), false);
 }
 
-void dateTimeSheet(QPainter &p) {
+void dateTimeSheet(QPainter &p, int month) {
     desktop(p);
     const place::Sheet s = place::dateTimeSheet();
     const QRect page = sheet(p, s, QStringLiteral("日期和时间 属性"), 0);
     const QRect date(page.left() + 10, place::kMonthCombo.top() - 20, 200, 220);
     xp::groupBox(p, date, QStringLiteral("日期(D)"));
-    xp::comboBox(p, place::kMonthCombo, QStringLiteral("六月"));
+    const QDate first(2024, month, 1);
+    xp::comboBox(p, place::kMonthCombo, QLocale(QLocale::Chinese, QLocale::China).standaloneMonthName(month));
     xp::textBox(p, QRect(place::kMonthCombo.right() + 8, place::kMonthCombo.top(), 70, 21), QStringLiteral("2024"));
     const QStringList days{QStringLiteral("日"), QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                            QStringLiteral("四"), QStringLiteral("五"), QStringLiteral("六")};
@@ -117,8 +120,8 @@ void dateTimeSheet(QPainter &p) {
     p.fillRect(QRect(grid.left(), grid.top(), grid.width(), 20), QColor(0x31, 0x6A, 0xC5));
     for (int c = 0; c < 7; ++c)
         xp::label(p, QRect(grid.left() + 26 * c, grid.top(), 26, 20), days[c], Qt::white, Qt::AlignCenter);
-    for (int day = 1; day <= 30; ++day) {
-        const int cell = day + 5; // June 2024 begins on a Saturday
+    for (int day = 1; day <= first.daysInMonth(); ++day) {
+        const int cell = day - 1 + first.dayOfWeek() % 7;
         const QRect r(grid.left() + 26 * (cell % 7), grid.top() + 22 + 21 * (cell / 7), 26, 20);
         if (day == 1) p.fillRect(r, QColor(0x31, 0x6A, 0xC5));
         xp::label(p, r, QString::number(day), day == 1 ? Qt::white : Qt::black, Qt::AlignCenter);

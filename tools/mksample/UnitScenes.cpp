@@ -120,14 +120,16 @@ Question imageSlots() {
 // A drag from a source box and a rubber band over the folder's files.
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
+    // The band's hint keeps clear of the files left in the second row.
+    const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
     return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的三个文件夹。"_s, {},
             {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
-             {.action = u"0040"_s, .back = pic::kDocsPhotoMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
+             {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
               .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 12, 12)),
-              .hint = u"从右下方的空白处拖出虚线框，框住第一行"_s},
-             end(pic::kDocsAllSelected)}};
+              .hint = u"从右下方的空白处拖出虚线框，框住第一行"_s, .hintAt = belowSecondRow},
+             end(pic::kDocsFirstRowSelected)}};
 }
 
 // The typing steps, each with its own input style.
@@ -137,7 +139,7 @@ Question typingOne() {
             {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
               .style = inputStyleText(105, u'M', 1, 0, 1, 9), .initText = u"报告.doc"_s,
               .answer = u"年度报告.doc|年度报告"_s},
-             {.action = u"0021"_s, .back = pic::kDocs, .input = box(QRect(300, 300, 160, 22)),
+             {.action = u"0021"_s, .back = pic::kDocsPassword, .input = box(place::kPasswordBox),
               .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s},
              {.action = u"0022"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
               .input = box(place::kSearchName), .style = inputStyleText(90, u'L', 2, 3, 2, 8), .answer = u"作业"_s},
@@ -157,10 +159,10 @@ Question typingTwo() {
              {.action = u"0026"_s, .back = pic::kDisplaySaverTab, .target = box(display.ok()),
               .input = box(place::kSaverWait), .style = inputStyleText(90, u'M', 0, 0, 0, 3), .initText = u"10"_s,
               .answer = u"5"_s},
-             {.action = u"0027"_s, .back = pic::kDesktop, .input = box(QRect(240, 160, 320, 120)),
+             {.action = u"0027"_s, .back = pic::kDesktopNotes, .input = box(place::kNotesBox),
               .style = inputStyleText(120, u'L', 1, 2, 1, 9), .answer = u"第一行"_s},
-             {.action = u"0028"_s, .back = pic::kDesktop, .target = box(QRect(570, 160, 24, 22)),
-              .input = box(QRect(240, 160, 320, 22)), .style = inputStyleText(90, u'R', 0, 9, 0, 0), .answer = u"100"_s},
+             {.action = u"0028"_s, .back = pic::kDesktopEditBar, .target = box(place::kEditBarEnter),
+              .input = box(place::kEditBarBox), .style = inputStyleText(90, u'R', 0, 9, 0, 0), .answer = u"100"_s},
              end(pic::kDesktop)}};
 }
 
@@ -198,7 +200,7 @@ Question listPick() {
               .hint = u"单击“屏幕保护程序”选项卡|（对话框上方第三个）"_s},
              {.back = pic::kDisplaySaverTab, .input = box(place::kSaverList), .listItems = savers, .initIndex = 1,
               .answerIndex = 5, .hint = u"在列表中选择“飞越星空”"_s},
-             clickOk(display),
+             clickOk(display, pic::kDisplaySaverStars),
              end(pic::kDesktop)}};
 }
 

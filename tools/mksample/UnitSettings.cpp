@@ -17,13 +17,14 @@ Unit settingsUnit() {
                                  u"Blue Lace 16"_s, u"Coffee Bean"_s, u"Follow"_s};
     const QStringList months{u"一月"_s, u"二月"_s, u"三月"_s, u"四月"_s,   u"五月"_s,   u"六月"_s,
                              u"七月"_s, u"八月"_s, u"九月"_s, u"十月"_s, u"十一月"_s, u"十二月"_s};
-    const Step displayOk = clickOk(display);
     // The slider's thumb before and after the drag; the drop point is the
     // track's fast end.
     const QRect thumb = place::kSliderThumb;
     const int fastEnd = place::kSliderTrack.right() - thumb.width() / 2;
     Step movedThumb = clickOk(place::mouseSheet());
     movedThumb.images = {{5, place::twips(fastEnd - thumb.width() / 2), place::twips(thumb.y()), pic::kSliderThumb}};
+    // Below the last of the taskbar sheet's five option rows, inside their group.
+    const QPoint belowTaskbarOptions(place::twips(place::kAutoHideBox.left()), place::twips(place::kAutoHideBox.bottom() + 66));
     return {
         u"控制面板与系统设置"_s,
         {
@@ -34,12 +35,12 @@ Unit settingsUnit() {
                .hint = u"单击“屏幕保护程序”选项卡"_s},
               {.back = pic::kDisplaySaverTab, .input = box(place::kSaverList), .listItems = savers, .initIndex = 1,
                .answerIndex = 2, .hint = u"在列表中选择“三维文字”"_s},
-              displayOk,
+              clickOk(display, pic::kDisplaySaver3D),
               end(pic::kDesktop)}},
             {u"在已打开的“显示 属性”对话框中，将屏幕保护程序的等待时间设置为5分钟，然后单击“确定”按钮。"_s, {},
              {{.action = u"0020"_s, .back = pic::kDisplaySaverTab, .input = box(place::kSaverWait),
                .initText = u"10"_s, .answer = u"5"_s},
-              displayOk,
+              clickOk(display, pic::kDisplayWaitFive),
               end(pic::kDesktop)}},
             {u"在“控制面板”中打开“鼠标 属性”对话框，将双击速度调到最快。"_s, {},
              {{.action = u"0001"_s, .back = pic::kControlPanel, .target = box(place::categoryTile(5)),
@@ -58,13 +59,13 @@ Unit settingsUnit() {
                .hint = u"双击任务栏右侧的时钟"_s},
               {.back = pic::kDateTime, .input = box(place::kMonthList), .listItems = months, .initIndex = 5,
                .answerIndex = 9, .hint = u"在月份列表中选择“十月”"_s},
-              clickOk(place::dateTimeSheet()),
+              clickOk(place::dateTimeSheet(), pic::kDateTimeOctober),
               end(pic::kDesktop)}},
             {u"利用任务栏的快捷菜单打开“任务栏和「开始」菜单属性”对话框，设置“自动隐藏任务栏”。"_s, {},
              {{.action = u"3390"_s, .back = pic::kDesktop, .target = box(place::kTaskbarBlank),
                .hint = u"在任务栏空白处单击右键，选择“属性”"_s},
               {.action = u"0001"_s, .back = pic::kTaskbarSheet, .target = box(place::withCaption(place::kAutoHideBox)),
-               .hint = u"选中“自动隐藏任务栏”复选框"_s},
+               .hint = u"选中“自动隐藏任务栏”复选框"_s, .hintAt = belowTaskbarOptions},
               clickOk(place::taskbarSheet(), pic::kTaskbarAutoHide),
               end(pic::kDesktop)}},
             {u"使用功能键打开“帮助和支持中心”。"_s, {},
@@ -79,7 +80,7 @@ Unit settingsUnit() {
                .hint = u"在桌面空白处单击右键，选择“属性”"_s},
               {.back = pic::kDisplayDesktopTab, .input = box(place::kWallpaperList), .listItems = wallpapers,
                .initIndex = 3, .answerIndex = 1, .hint = u"在“背景”列表中选择“Autumn”"_s},
-              displayOk,
+              clickOk(display, pic::kDisplayAutumn),
               end(pic::kDesktop)}},
         },
     };

@@ -307,7 +307,8 @@ void taskbar(QPainter &p, const QRect &bar, const QRect &start, const QRect &tra
         p.drawRoundedRect(b, 3, 3);
         p.setPen(Qt::white);
         p.setFont(uiFont(12));
-        p.drawText(b.adjusted(8, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, windowButton);
+        const QRect text = b.adjusted(8, 0, -4, 0);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(windowButton, Qt::ElideRight, text.width()));
     }
     // Notification area with the clock.
     p.fillRect(tray, vertical(tray, QColor(0x18, 0x9C, 0xF0), QColor(0x10, 0x80, 0xE0)));
@@ -481,6 +482,10 @@ void textBox(QPainter &p, const QRect &r, const QString &text, bool selected) {
     const QRect t(r.left() + 3, r.top() + 2, w + 2, r.height() - 4);
     if (selected && !text.isEmpty()) p.fillRect(t, kSelection);
     label(p, t, text, selected ? Qt::white : Qt::black);
+}
+
+void inputField(QPainter &p, const QRect &input, const QString &text, bool selected) {
+    textBox(p, input.adjusted(-1, -1, 1, 1), text, selected);
 }
 
 void comboBox(QPainter &p, const QRect &r, const QString &text) {

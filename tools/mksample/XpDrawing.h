@@ -54,6 +54,9 @@ void dropDownMenu(QPainter &p, const QRect &r, const QStringList &rows, int rowH
 void button(QPainter &p, const QRect &r, const QString &text, bool isDefault = false);
 void checkBox(QPainter &p, const QRect &box, const QString &label, bool checked);
 void textBox(QPainter &p, const QRect &r, const QString &text, bool selected = false);
+// The field under a step's input box: the box is drawn opaque over all of
+// `input`, so the field's frame lies just outside it.
+void inputField(QPainter &p, const QRect &input, const QString &text, bool selected = false);
 void comboBox(QPainter &p, const QRect &r, const QString &text);
 void listBox(QPainter &p, const QRect &r, const QStringList &items, int selected);
 void tabStrip(QPainter &p, const QList<QRect> &tabs, const QStringList &titles, int current);
