@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <array>
 
 namespace ket::layout {
@@ -128,6 +129,74 @@ void drawStartMenu(QPainter &p) {
     for (const Entry &e : buttons) entry(p, e, 22, Qt::white);
 }
 
+// The desktop's icons in the shapes of XP's own: a folder with a page, a
+// monitor, two monitors, a bin and the blue "e".
+void folderWithPage(QPainter &p, const QRectF &r) {
+    p.setPen(QColor(0xB0, 0x8A, 0x1C));
+    p.setBrush(QColor(0xF2, 0xC8, 0x4B));
+    p.drawRoundedRect(QRectF(r.left(), r.top() + 4, 14, 7), 2, 2);
+    p.setBrush(Qt::white);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(QRectF(r.left() + 10, r.top() + 1, 14, 18));
+    p.setPen(QColor(0xB0, 0x8A, 0x1C));
+    QLinearGradient g(0, r.top() + 8, 0, r.bottom());
+    g.setColorAt(0, QColor(0xFF, 0xE3, 0x8A));
+    g.setColorAt(1, QColor(0xE8, 0xB5, 0x30));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(r.left(), r.top() + 10, r.width(), r.height() - 12), 2, 2);
+}
+
+void monitor(QPainter &p, const QRectF &r) {
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.setBrush(QColor(0xD8, 0xD8, 0xD0));
+    p.drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.72), 2, 2);
+    p.setBrush(QColor(0x3A, 0x7B, 0xD5));
+    p.drawRect(QRectF(r.left() + 3, r.top() + 3, r.width() - 6, r.height() * 0.72 - 7));
+    p.setBrush(QColor(0xB8, 0xB8, 0xB0));
+    p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.8, r.width() * 0.6, r.height() * 0.12));
+}
+
+void recycleBin(QPainter &p, const QRectF &r) {
+    p.setPen(QColor(0x50, 0x68, 0x58));
+    QLinearGradient g(0, r.top(), 0, r.bottom());
+    g.setColorAt(0, QColor(0xC8, 0xD8, 0xCC));
+    g.setColorAt(1, QColor(0x88, 0xA0, 0x90));
+    p.setBrush(g);
+    p.drawPolygon(QPolygonF({QPointF(r.left() + 5, r.top() + 6), QPointF(r.right() - 5, r.top() + 6),
+                             QPointF(r.right() - 8, r.bottom() - 1), QPointF(r.left() + 8, r.bottom() - 1)}));
+    p.drawRect(QRectF(r.left() + 3, r.top() + 3, r.width() - 6, 3));
+    for (double x : {0.38, 0.5, 0.62})
+        p.drawLine(QPointF(r.left() + x * r.width(), r.top() + 10), QPointF(r.left() + x * r.width(), r.bottom() - 5));
+}
+
+void browser(QPainter &p, const QRectF &r) {
+    QRadialGradient g(r.center(), r.width() / 2);
+    g.setColorAt(0, QColor(0x6C, 0xB8, 0xFF));
+    g.setColorAt(1, QColor(0x10, 0x58, 0xC8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(r.adjusted(5, 5, -5, -5));
+    p.setPen(Qt::white);
+    p.setFont(uiFont(19, true));
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("e"));
+    p.setPen(QPen(QColor(0xF0, 0xC0, 0x20), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(r.left() + 1, r.top() + 11, r.width() - 2, 10));
+}
+
+void desktopIcon(QPainter &p, int spot, const QRectF &r) {
+    switch (spot) {
+    case 61: folderWithPage(p, r); break;
+    case 62: monitor(p, r); break;
+    case 63:
+        monitor(p, QRectF(r.left(), r.top() + 3, 18, 19));
+        monitor(p, QRectF(r.left() + 14, r.top() + 11, 18, 19));
+        break;
+    case 64: recycleBin(p, r); break;
+    default: browser(p, r); break;
+    }
+}
+
 void drawDesktop(QPainter &p) {
     fillVertical(p, QRectF(0, 0, 800, 566), QColor(0x2E, 0x64, 0xC8), QColor(0x9C, 0xC8, 0xF0), 360);
     QPainterPath hill;
@@ -137,22 +206,20 @@ void drawDesktop(QPainter &p) {
     hill.lineTo(0, 566);
     hill.closeSubpath();
     p.fillPath(hill, QColor(0x6C, 0xB8, 0x3C));
-    static const std::array<Entry, 5> icons{{
-        {61, u"我的文档", QColor(0xF0, 0xC8, 0x50)},
-        {62, u"我的电脑", QColor(0x70, 0x90, 0xC0)},
-        {63, u"网上邻居", QColor(0x50, 0x90, 0xD0)},
-        {64, u"回收站", QColor(0xA0, 0xB0, 0xB8)},
-        {65, u"Internet Explorer", QColor(0x2E, 0x8B, 0xE6)},
+    static const std::array<std::pair<int, const char16_t *>, 5> icons{{
+        {61, u"我的文档"}, {62, u"我的电脑"}, {63, u"网上邻居"}, {64, u"回收站"}, {65, u"Internet Explorer"},
     }};
-    for (const Entry &e : icons) {
-        const QRectF cell = pixels(e.spot);
-        p.setPen(e.icon.darker(140));
-        p.setBrush(e.icon);
-        p.drawRoundedRect(QRectF(cell.center().x() - 16, cell.top() + 4, 32, 32), 4, 4);
+    for (const auto &[spot, name] : icons) {
+        const QRectF cell = pixels(spot);
+        desktopIcon(p, spot, QRectF(cell.center().x() - 16, cell.top() + 4, 32, 32));
+        // A long name wraps onto a second line, as XP lets it.
+        const QRectF label(cell.left() - 10, cell.top() + 38, cell.width() + 20, 32);
+        const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
         p.setFont(uiFont(12));
+        p.setPen(QColor(0, 0, 0, 160));
+        p.drawText(label.translated(1, 1), flags, QString::fromUtf16(name));
         p.setPen(Qt::white);
-        p.drawText(QRectF(cell.left() - 10, cell.top() + 38, cell.width() + 20, 24), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromUtf16(e.text));
+        p.drawText(label, flags, QString::fromUtf16(name));
     }
 }
 
