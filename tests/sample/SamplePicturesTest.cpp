@@ -6,6 +6,7 @@
 
 #include "common/Numbers.h"
 #include "core/frontend/ExerciseBuilder.h"
+#include "core/layout/TaskPaneLayout.h"
 #include "core/scene/InputStyle.h"
 #include "core/scene/StepRecord.h"
 #include "desktop/FrmMain.h"
@@ -117,6 +118,34 @@ TEST_F(SamplePictures, AValueEnteredStaysInThePictureOfTheNextStep) {
                 << stepName(next).toStdString() << " shows " << next.background.toStdString()
                 << " again, with what was there before " << stepName(entered).toStdString();
         }
+}
+
+// The task panes' links lie where the program's layout puts their spots; a
+// name longer than its spot goes on past it rather than being cut at its
+// edge, where the ink would stop dead.
+TEST_F(SamplePictures, TaskPaneLinksAreNotCutAtTheirSpots) {
+    auto inkAt = [](const QImage &pane, int x, const QRect &row) {
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (luminance(pane.pixel(x, y)) < 150) return true;
+        return false;
+    };
+    int links = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const QImage pane(programDir() + QStringLiteral("/examdata/41A00%1.rar").arg(n));
+        ASSERT_FALSE(pane.isNull()) << "pane " << n;
+        for (int spot = 26; spot <= 39; ++spot) {
+            const ket::layout::Rect r = ket::layout::taskPaneSpotDesign(n, spot);
+            if (r.top >= ket::layout::kTaskPaneOutTop) continue;
+            const QRect row = QRectF(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+                                     r.height / kTwipsPerPixel).toAlignedRect();
+            if (row.right() + 3 >= pane.width()) continue;
+            ++links;
+            const bool stopsAtEdge = inkAt(pane, row.right() - 1, row) && !inkAt(pane, row.right() + 1, row) &&
+                                     !inkAt(pane, row.right() + 2, row) && !inkAt(pane, row.right() + 3, row);
+            EXPECT_FALSE(stopsAtEdge) << "pane " << n << " link " << spot;
+        }
+    }
+    EXPECT_GE(links, 40);
 }
 
 // Each step built on the practice desktop in hand-holding, as the panel's

@@ -11,6 +11,7 @@
 #include "core/layout/TaskPaneLayout.h"
 #include "core/scene/PictureNames.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace sample {
@@ -85,11 +86,22 @@ const QStringList kLinkNames{
     u"共享文档"_s, u"我的电脑"_s, u"网上邻居"_s, u"以电子邮件形式发送文件夹中的文件"_s, u"文档 修改日期"_s, {},
 };
 constexpr QSize kPaneSize(197, 445);
+
+// A link from its spot to the box's edge; one too long for that goes on
+// below, as XP wraps it.
+void link(QPainter &p, const QRect &spot, int right, const QString &name) {
+    const QRect room(spot.left() + 4, spot.top(), right - spot.left() - 4, spot.height());
+    if (QFontMetrics(xp::uiFont(12)).horizontalAdvance(name) <= room.width())
+        xp::label(p, room, name, kLinkBlue);
+    else
+        xp::label(p, room.adjusted(0, 0, 0, room.height()), name, kLinkBlue, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+}
 constexpr double kOutOfReach = 9000;   // tops beyond the pane's picture
 
 Picture taskPane(int pane) {
     return {ket::scene::taskPanePicture(pane), kPaneSize, [pane](QPainter &p) {
                 xp::taskPane(p, QRect(QPoint(0, 0), kPaneSize));
+                int above = 0; // the foot of the box above
                 for (const PaneBox &box : kPaneBoxes) {
                     QRectF links;
                     for (int n : box.spots) {
@@ -97,14 +109,16 @@ Picture taskPane(int pane) {
                         if (r.top < kOutOfReach && !kLinkNames[n - 26].isEmpty()) links |= ui::pixels(r);
                     }
                     if (links.isEmpty()) continue;
-                    const QRect head(4, int(links.top()) - 27, kPaneSize.width() - 8, 24);
-                    xp::taskBox(p, head, box.title, {});
-                    p.fillRect(QRect(head.left(), head.bottom() + 1, head.width(), int(links.height()) + 6),
-                               kPaneBody);
+                    // Where the layout leaves little room between two boxes
+                    // the title strip narrows, so it covers no link above.
+                    const int top = std::max(int(links.top()) - 27, above + 1);
+                    const QRect head(4, top, kPaneSize.width() - 8, std::min(24, int(links.top()) - 1 - top));
+                    xp::taskBoxHead(p, head, box.title);
+                    above = int(links.bottom()) + 1;
+                    p.fillRect(QRect(head.left(), head.bottom() + 1, head.width(), above - head.bottom()), kPaneBody);
                     for (int n : box.spots) {
                         const Rect r = taskPaneSpotDesign(pane, n);
-                        if (r.top < kOutOfReach)
-                            xp::label(p, ui::whole(ui::pixels(r)).adjusted(4, 0, 0, 0), kLinkNames[n - 26], kLinkBlue);
+                        if (r.top < kOutOfReach) link(p, ui::whole(ui::pixels(r)), head.right() - 4, kLinkNames[n - 26]);
                     }
                 }
             }};

@@ -415,6 +415,17 @@ void taskPane(QPainter &p, const QRect &r) {
 
 int taskBox(QPainter &p, const QRect &r, const QString &title, const QStringList &links) {
     const QRect head(r.left(), r.top(), r.width(), 24);
+    taskBoxHead(p, head, title);
+    const int h = 10 + 20 * int(links.size());
+    const QRect body(r.left(), head.bottom() + 1, r.width(), h);
+    p.fillRect(body, QColor(0xD6, 0xDF, 0xF7));
+    for (int i = 0; i < links.size(); ++i)
+        label(p, QRect(body.left() + 12, body.top() + 6 + 20 * i, body.width() - 16, 18), links[i],
+              QColor(0x21, 0x5D, 0xC6));
+    return head.height() + h;
+}
+
+void taskBoxHead(QPainter &p, const QRect &head, const QString &title) {
     QLinearGradient g(head.topLeft(), head.topRight());
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, QColor(0xC6, 0xD3, 0xF7));
@@ -424,13 +435,6 @@ int taskBox(QPainter &p, const QRect &r, const QString &title, const QStringList
     p.setFont(uiFont(12, true));
     p.setPen(QColor(0x21, 0x5D, 0xC6));
     p.drawText(head.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
-    const int h = 10 + 20 * int(links.size());
-    const QRect body(r.left(), head.bottom() + 1, r.width(), h);
-    p.fillRect(body, QColor(0xD6, 0xDF, 0xF7));
-    for (int i = 0; i < links.size(); ++i)
-        label(p, QRect(body.left() + 12, body.top() + 6 + 20 * i, body.width() - 16, 18), links[i],
-              QColor(0x21, 0x5D, 0xC6));
-    return head.height() + h;
 }
 
 void dropDownMenu(QPainter &p, const QRect &r, const QStringList &rows, int rowHeight, int separatorHeight,

@@ -47,6 +47,8 @@ void addressBar(QPainter &p, const QRect &r, const QString &path);
 void taskPane(QPainter &p, const QRect &r);
 // A box of the task pane: title strip and links; returns its height.
 int taskBox(QPainter &p, const QRect &r, const QString &title, const QStringList &links);
+// The title strip of such a box alone, at the rectangle given.
+void taskBoxHead(QPainter &p, const QRect &head, const QString &title);
 void dropDownMenu(QPainter &p, const QRect &r, const QStringList &rows, int rowHeight, int separatorHeight,
                   int highlighted = -1);
 
