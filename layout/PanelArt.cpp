@@ -184,6 +184,55 @@ void browser(QPainter &p, const QRectF &r) {
     p.drawEllipse(QRectF(r.left() + 1, r.top() + 11, r.width() - 2, 10));
 }
 
+void drive(QPainter &p, const QRectF &r) {
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    QLinearGradient g(0, r.top() + 10, 0, r.top() + 24);
+    g.setColorAt(0, QColor(0xE8, 0xE8, 0xE8));
+    g.setColorAt(1, QColor(0xA0, 0xA0, 0xA0));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(r.left() + 2, r.top() + 10, r.width() - 4, 14), 3, 3);
+    p.setBrush(QColor(0x30, 0xD0, 0x30));
+    p.drawEllipse(QRectF(r.right() - 9, r.top() + 17, 4, 4));
+}
+
+void floppy(QPainter &p, const QRectF &r) {
+    p.setPen(QColor(0x20, 0x20, 0x50));
+    p.setBrush(QColor(0x40, 0x48, 0x90));
+    p.drawRect(r.adjusted(4, 3, -4, -3));
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.drawRect(QRectF(r.left() + 10, r.top() + 3, 12, 8));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left() + 7, r.top() + 16, 18, 12));
+}
+
+void disc(QPainter &p, const QRectF &r) {
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setBrush(QColor(0xD8, 0xE0, 0xF0));
+    p.drawEllipse(r.adjusted(3, 3, -3, -3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(r.center().x() - 3, r.center().y() - 3, 6, 6));
+}
+
+// An icon drawn at 32 pixels, fitted to `r`.
+template <class Draw>
+void fitted(QPainter &p, const QRectF &r, Draw draw) {
+    p.save();
+    p.translate(r.topLeft());
+    p.scale(r.width() / 32, r.height() / 32);
+    draw(p, QRectF(0, 0, 32, 32));
+    p.restore();
+}
+
+void myComputerIcon(QPainter &p, int spot, const QRectF &r) {
+    switch (spot) {
+    case 92: case 93: case 94: fitted(p, r, folderWithPage); break;
+    case 99: fitted(p, r, floppy); break;
+    case 100: fitted(p, r, disc); break;
+    case 102: fitted(p, r, monitor); break;
+    default: fitted(p, r, drive); break;
+    }
+}
+
 void desktopIcon(QPainter &p, int spot, const QRectF &r) {
     switch (spot) {
     case 61: folderWithPage(p, r); break;
@@ -236,20 +285,19 @@ void drawMyComputer(QPainter &p) {
         p.setPen(QColor(0x7A, 0x96, 0xDF));
         p.drawLine(QPointF(12, g.y + 19), QPointF(560, g.y + 19));
     }
-    static const std::array<Entry, 11> items{{
-        {92, u"共享文档", QColor(0xF0, 0xC8, 0x50)},
-        {93, u"Administrator 的文档", QColor(0xF0, 0xC8, 0x50)},
-        {94, u"图片收藏", QColor(0xF0, 0xC8, 0x50)},
-        {95, u"本地磁盘 (C:)", QColor(0xA0, 0xA8, 0xB0)},
-        {96, u"本地磁盘 (D:)", QColor(0xA0, 0xA8, 0xB0)},
-        {97, u"本地磁盘 (E:)", QColor(0xA0, 0xA8, 0xB0)},
-        {98, u"本地磁盘 (F:)", QColor(0xA0, 0xA8, 0xB0)},
-        {99, u"3.5 软盘 (A:)", QColor(0x70, 0x70, 0x80)},
-        {100, u"DVD 驱动器 (G:)", QColor(0xC0, 0xC0, 0xD0)},
-        {101, u"可移动磁盘 (H:)", QColor(0x90, 0xA0, 0xB0)},
-        {102, u"控制面板", QColor(0x60, 0x80, 0xD0)},
+    static const std::array<std::pair<int, const char16_t *>, 11> items{{
+        {92, u"共享文档"}, {93, u"Administrator 的文档"}, {94, u"图片收藏"}, {95, u"本地磁盘 (C:)"},
+        {96, u"本地磁盘 (D:)"}, {97, u"本地磁盘 (E:)"}, {98, u"本地磁盘 (F:)"}, {99, u"3.5 软盘 (A:)"},
+        {100, u"DVD 驱动器 (G:)"}, {101, u"可移动磁盘 (H:)"}, {102, u"控制面板"},
     }};
-    for (const Entry &e : items) entry(p, e, 24, Qt::black);
+    for (const auto &[spot, name] : items) {
+        const QRectF r = pixels(spot);
+        myComputerIcon(p, spot, QRectF(r.left() + 4, r.center().y() - 12, 24, 24));
+        // A name longer than its spot goes on to a second line.
+        p.setFont(uiFont(12));
+        p.setPen(Qt::black);
+        p.drawText(r.adjusted(34, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, QString::fromUtf16(name));
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The desktop picture the icon container holds from its design: each icon
-// drawn in its own shape under its spot, each name whole.
+// The panel pictures the containers hold from their design: the desktop's
+// icons each drawn in its own shape under its spot, and every name whole.
 #include "core/layout/PanelLayout.h"
 #include "layout/PanelArt.h"
 #include "testsupport/ExerciseFolder.h"
@@ -43,6 +43,24 @@ TEST(DesktopIconsPicture, IconsHaveTheirShapesAndNamesStandWhole) {
         const int left = cell.left() - 10, right = cell.right() + 10;
         EXPECT_FALSE(holdsNameText(picture, left, cell.top() + 38, cell.top() + 70)) << "spot " << spot << ": its name is cut";
         EXPECT_FALSE(holdsNameText(picture, right, cell.top() + 38, cell.top() + 70)) << "spot " << spot << ": its name is cut";
+    }
+}
+
+// A name cut at its spot's edge leaves its ink stopping dead there.
+TEST(MyComputerPicture, NamesStandWhole) {
+    ket::test::ExerciseFolder folder;
+    const QImage picture = ket::layout::myComputerPicture().image();
+    auto inkAt = [&](int x, const QRect &row) {
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (qGray(picture.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    for (int spot = 92; spot <= 102; ++spot) {
+        const QRect item = pixelsOfSpot(spot);
+        if (item.right() + 3 >= picture.width()) continue;
+        const bool stopsAtEdge = inkAt(item.right() - 1, item) && !inkAt(item.right() + 1, item) &&
+                                 !inkAt(item.right() + 2, item) && !inkAt(item.right() + 3, item);
+        EXPECT_FALSE(stopsAtEdge) << "spot " << spot;
     }
 }
 
