@@ -1,6 +1,8 @@
 #include "Places.h"
 #include "Scenes.h"
 
+#include <QFontMetrics>
+
 namespace sample::scene {
 namespace {
 
@@ -58,6 +60,25 @@ void fieldDialog(QPainter &p, const QRect &frame, const QString &title, const QR
     xp::dialog(p, frame, title);
     if (!caption.isEmpty()) xp::label(p, QRect(frame.left() + 12, field.top(), field.left() - frame.left() - 16, field.height()), caption);
     xp::inputField(p, field, QString());
+}
+
+void notepad(QPainter &p, bool allSelected) {
+    desktop(p, {.taskButton = QStringLiteral("通知.txt - 记事本")});
+    const QRect text = place::kDesktopBlank;
+    const QRect client = xp::window(p, text.adjusted(-3, -47, 3, 3), QStringLiteral("通知.txt - 记事本"), Icon::TextFile);
+    const QStringList titles{QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("格式(O)"),
+                             QStringLiteral("查看(V)"), QStringLiteral("帮助(H)")};
+    QList<QRect> titleRects;
+    for (int i = 0; i < titles.size(); ++i) titleRects << QRect(client.left() + 2 + 52 * i, client.top(), 50, 20);
+    xp::menuBar(p, QRect(client.left(), client.top(), client.width(), 20), titleRects, titles);
+    const QStringList lines{QStringLiteral("通知"), QStringLiteral("本周五下午三点在三楼会议室召开全体会议，"),
+                            QStringLiteral("请各位准时参加。")};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line(text.left() + 4, text.top() + 4 + 18 * i, text.width() - 8, 18);
+        const int width = QFontMetrics(xp::uiFont(12)).horizontalAdvance(lines[i]);
+        if (allSelected) p.fillRect(QRect(line.left(), line.top(), width + 2, line.height()), QColor(0x31, 0x6A, 0xC5));
+        xp::label(p, line, lines[i], allSelected ? Qt::white : Qt::black);
+    }
 }
 
 } // namespace sample::scene

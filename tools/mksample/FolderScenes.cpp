@@ -252,7 +252,7 @@ void helpCenter(QPainter &p) {
         xp::label(p, QRect(content.left() + 50, banner.bottom() + 56 + 24 * i, 300, 20), topics[i], QColor(0x00, 0x33, 0x99));
 }
 
-void ieWindow(QPainter &p, bool loading) {
+void ieWindow(QPainter &p, bool loading, bool withPicture) {
     const QRect page = explorer(p, QStringLiteral("about:blank - Microsoft Internet Explorer"), Icon::Ie,
                                 QStringLiteral("about:blank"), Pane::None);
     const QRect status(page.left(), page.bottom() - 21, page.width(), 22);
@@ -261,6 +261,7 @@ void ieWindow(QPainter &p, bool loading) {
     if (!loading)
         xp::label(p, QRect(page.left() + 40, page.top() + 40, 500, 40), QStringLiteral("欢迎使用 Internet Explorer"),
                   QColor(0x1F, 0x4E, 0x9A), Qt::AlignLeft | Qt::AlignVCenter, 24);
+    if (withPicture) xp::wallpaperIn(p, place::kWebPicture);
 }
 
 } // namespace sample::scene

@@ -25,6 +25,9 @@ inline const QString kHelpCenter = QStringLiteral("100015");
 inline const QString kPrintersHardware = QStringLiteral("100016");
 inline const QString kDesktopNotes = QStringLiteral("100017");   // a multi-line field over the desktop
 inline const QString kDesktopEditBar = QStringLiteral("100018"); // an edit bar with its enter button
+inline const QString kDesktopNotepad = QStringLiteral("100019");
+inline const QString kDesktopNotepadSelected = QStringLiteral("100057");
+inline const QString kIePicture = QStringLiteral("100058"); // a web page with a picture
 
 // The "My Documents" folder.
 inline const QString kDocs = QStringLiteral("100020");

@@ -69,6 +69,8 @@ inline constexpr QRect kPasswordBox{300, 300, 160, 22};
 inline constexpr QRect kNotesBox{240, 160, 320, 120};
 inline constexpr QRect kEditBarBox{240, 160, 320, 22};
 inline constexpr QRect kEditBarEnter{570, 160, 24, 22};
+// The picture on the web page, under its heading.
+inline constexpr QRect kWebPicture{43, 205, 360, 240};
 
 // Control Panel: the category view's tiles, the classic view's icons.
 QRect categoryTile(int i);

@@ -28,6 +28,8 @@ void messageBox(QPainter &p, const QString &title, xp::Icon kind, const QStringL
 // it; the frame ends a few pixels below the field, where the hint stands.
 void fieldDialog(QPainter &p, const QRect &frame, const QString &title, const QRect &field,
                  const QString &caption = {});
+// Notepad over the desktop, its text where the desktop's blank was.
+void notepad(QPainter &p, bool allSelected);
 
 // Explorer-style windows.
 enum class Pane { None, Folder, Computer, ControlPanel, ControlPanelClassic, Search };
@@ -51,7 +53,7 @@ void myComputer(QPainter &p);
 void controlPanel(QPainter &p, bool classic);
 void printersHardware(QPainter &p);
 void helpCenter(QPainter &p);
-void ieWindow(QPainter &p, bool loading);
+void ieWindow(QPainter &p, bool loading, bool withPicture = false);
 
 // Property sheets over the desktop, showing what a question set in them.
 struct Display {

@@ -31,12 +31,7 @@ void previewMonitor(QPainter &p, const QRect &page) {
     p.setPen(QColor(0x60, 0x60, 0x60));
     p.setBrush(QColor(0xD8, 0xD8, 0xD0));
     p.drawRoundedRect(screen.adjusted(-10, -10, 10, 10), 6, 6);
-    p.save();
-    p.setClipRect(screen);
-    p.translate(screen.topLeft());
-    p.scale(screen.width() / 800.0, screen.height() / 600.0);
-    xp::wallpaper(p);
-    p.restore();
+    xp::wallpaperIn(p, screen);
 }
 
 } // namespace

@@ -67,16 +67,16 @@ Unit actionsUnit() {
                      .hintAt = place::kHintOnTaskbar},
                     pic::kDocs),
             oneStep(u"利用快捷菜单选中文本框中的全部文字。"_s,
-                    {.action = u"4127"_s, .back = pic::kDesktop, .target = blank,
+                    {.action = u"4127"_s, .back = pic::kDesktopNotepad, .target = blank,
                      .hint = u"右键单击，选择“全选”"_s},
-                    pic::kDesktop),
+                    pic::kDesktopNotepadSelected),
             oneStep(u"利用网页的快捷菜单，将图片另存为背景。"_s,
                     [&] {
-                        Step s = slotsOnly(pic::kIeWindow, u"R8123"_s, {}, u"右键单击，选择“另存为背景”"_s);
-                        s.target = blank;
+                        Step s = slotsOnly(pic::kIePicture, u"R8123"_s, {}, u"右键单击，选择“另存为背景”"_s);
+                        s.target = box(place::kWebPicture);
                         return s;
                     }(),
-                    pic::kIeWindow),
+                    pic::kIePicture),
             {u"依次按 Shift+F1、Enter 键和小键盘的 9 键。"_s, {},
              {slotsOnly(pic::kDesktop, keySlotText(1, 12) + keySlotText(2, 12), {}, u"按 Shift+F1"_s),
               slotsOnly(pic::kDesktop, u"00000"_s + keySlotText(0, 13), {}, u"按 Enter 键"_s),

@@ -274,6 +274,15 @@ void wallpaper(QPainter &p) {
     p.drawPath(hill);
 }
 
+void wallpaperIn(QPainter &p, const QRect &r) {
+    p.save();
+    p.setClipRect(r);
+    p.translate(r.topLeft());
+    p.scale(r.width() / 800.0, r.height() / 600.0);
+    wallpaper(p);
+    p.restore();
+}
+
 void taskbar(QPainter &p, const QRect &bar, const QRect &start, const QRect &tray, const QString &windowButton) {
     QLinearGradient g(bar.topLeft(), bar.bottomLeft());
     g.setColorAt(0, QColor(0x3C, 0x81, 0xF3));

@@ -26,6 +26,8 @@ QPainterPath outline(std::initializer_list<QPointF> points);
 
 // Whole-screen pieces.
 void wallpaper(QPainter &p);
+// The wallpaper shrunk into `r`, as a preview or a photo shows it.
+void wallpaperIn(QPainter &p, const QRect &r);
 void taskbar(QPainter &p, const QRect &bar, const QRect &start, const QRect &tray,
              const QString &windowButton = {});
 void tooltip(QPainter &p, const QRect &r, const QString &text);
