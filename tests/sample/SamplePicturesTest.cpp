@@ -120,6 +120,28 @@ TEST_F(SamplePictures, AValueEnteredStaysInThePictureOfTheNextStep) {
         }
 }
 
+// A click on a check box's caption ticks it, so its target box takes the
+// caption in; it must not take in the next check box as well.
+TEST_F(SamplePictures, ACheckBoxTargetHoldsOneBox) {
+    const QRgb frame = qRgb(0x1C, 0x51, 0x80); // the sample's check-box frame
+    int checkBoxes = 0;
+    for (const auto &question : questions())
+        for (const SampleStep &s : question) {
+            if (!s.record.hasTargetBox()) continue;
+            const QImage picture = QImage(picturePath(s.background)).convertToFormat(QImage::Format_RGB32);
+            const QRect target(s.record.TargetX() / kTwipsPerPixel, s.record.TargetY() / kTwipsPerPixel,
+                               s.record.TargetWidth() / kTwipsPerPixel, s.record.TargetHeight() / kTwipsPerPixel);
+            int framePixels = 0;
+            for (int y = target.top(); y <= target.bottom(); ++y)
+                for (int x = target.left(); x <= target.right(); ++x)
+                    framePixels += picture.valid(x, y) && picture.pixel(x, y) == frame ? 1 : 0;
+            if (framePixels < 40) continue; // no check box, or not all of one
+            ++checkBoxes;
+            EXPECT_LT(framePixels, 80) << stepName(s).toStdString() << ": the target takes in two check boxes";
+        }
+    EXPECT_GE(checkBoxes, 2);
+}
+
 // The task panes' links lie where the program's layout puts their spots; a
 // name longer than its spot goes on past it rather than being cut at its
 // edge, where the ink would stop dead.

@@ -108,7 +108,7 @@ inline constexpr QRect kSliderThumb{330, 292, 11, 21}; // where the thumb pictur
 inline constexpr QRect kMonthCombo{222, 176, 92, 21};
 inline constexpr QRect kMonthList{222, 176, 92, 190};
 inline constexpr QRect kAutoHideBox{240, 248, 13, 13};
-inline constexpr QRect kReadOnlyBox{320, 398, 13, 13};
+inline constexpr QRect kReadOnlyBox{310, 398, 13, 13};
 // A check box together with its caption, where the examinee clicks it.
 QRect withCaption(const QRect &checkBox);
 

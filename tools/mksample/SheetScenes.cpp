@@ -176,7 +176,9 @@ void fileSheet(QPainter &p, bool readOnly) {
     }
     xp::label(p, QRect(page.left() + 14, place::kReadOnlyBox.top() - 3, 50, 20), QStringLiteral("属性:"));
     xp::checkBox(p, place::kReadOnlyBox, QStringLiteral("只读(R)"), readOnly);
-    xp::checkBox(p, place::kReadOnlyBox.translated(90, 0), QStringLiteral("隐藏(H)"), false);
+    // Clear of the read-only box's target, which takes its caption too.
+    xp::checkBox(p, place::kReadOnlyBox.translated(place::withCaption(place::kReadOnlyBox).width() + 5, 0),
+                 QStringLiteral("隐藏(H)"), false);
     xp::button(p, QRect(page.right() - 90, place::kReadOnlyBox.bottom() + 12, 80, 23), QStringLiteral("高级(D)..."));
 }
 
