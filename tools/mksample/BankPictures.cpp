@@ -110,6 +110,11 @@ std::vector<Picture> bankPictures() {
                    docs(p, d);
                }),
         screen(pic::kSearch, [](QPainter &p) { docs(p, {.pane = Pane::Search}); }),
+        screen(pic::kSearchInDocs,
+               [](QPainter &p) {
+                   docs(p, {.pane = Pane::Search});
+                   xp::comboBox(p, place::kSearchPlaceCombo, QStringLiteral("我的文档"));
+               }),
         screen(pic::kSearchResults, [](QPainter &p) { searchResults(p); }),
         screen(pic::kDocsProperties, [](QPainter &p) { fileSheet(p, false); }),
         screen(pic::kDocsReadOnly, [](QPainter &p) { fileSheet(p, true); }),

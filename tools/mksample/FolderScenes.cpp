@@ -56,7 +56,7 @@ void searchCompanion(QPainter &p) {
     xp::label(p, QRect(16, place::kSearchName.top() - 22, 180, 20), QStringLiteral("全部或部分文件名(O):"));
     xp::inputField(p, place::kSearchName, QString());
     xp::label(p, QRect(16, 258, 180, 20), QStringLiteral("在这里寻找(L):"));
-    xp::comboBox(p, QRect(16, 280, 172, 21), QStringLiteral("本地磁盘 (C:)"));
+    xp::comboBox(p, place::kSearchPlaceCombo, QStringLiteral("本地磁盘 (C:)"));
     xp::button(p, place::kSearchButton.translated(-83, 0), QStringLiteral("后退(B)"));
     xp::button(p, place::kSearchButton, QStringLiteral("搜索(R)"), true);
 }

@@ -42,6 +42,7 @@ inline const QString kDocsTwoSelected = QStringLiteral("100028");
 inline const QString kDocsNewFolder = QStringLiteral("100029");
 inline const QString kDocsHomework = QStringLiteral("100030");
 inline const QString kSearch = QStringLiteral("100031");
+inline const QString kSearchInDocs = QStringLiteral("100056"); // before drive C: is chosen to search
 inline const QString kSearchResults = QStringLiteral("100032");
 inline const QString kDocsProperties = QStringLiteral("100033");
 inline const QString kDocsReadOnly = QStringLiteral("100034");

@@ -60,7 +60,8 @@ QRect detailsRow(int i);
 // Search companion in the task pane.
 inline constexpr QRect kSearchName{16, 230, 172, 21};
 inline constexpr QRect kSearchButton{112, 330, 75, 23};
-// The "在这里寻找" box's list, open below the box.
+// The "在这里寻找" box, and its list open below the box.
+inline constexpr QRect kSearchPlaceCombo{16, 280, 172, 21};
 inline constexpr QRect kSearchPlaceList{16, 280, 172, 76};
 
 // Fields the scenes unit types into: a password over the folder, a

@@ -58,7 +58,7 @@ Unit filesUnit() {
             {u"利用“搜索”功能，在本地磁盘(C:)中查找所有扩展名为“.txt”的文件。"_s, {},
              {{.action = u"0001"_s, .back = pic::kDocs, .target = box(place::spot(14)),
                .hint = u"单击工具栏上的“搜索”按钮"_s},
-              {.back = pic::kSearch, .input = box(place::kSearchPlaceList),
+              {.back = pic::kSearchInDocs, .input = box(place::kSearchPlaceList),
                .listItems = {u"我的文档"_s, u"本地磁盘 (C:)"_s, u"本地磁盘 (D:)"_s, u"我的电脑"_s}, .initIndex = 0,
                .answerIndex = 1, .hint = u"在“在这里寻找”列表中选择“本地磁盘 (C:)”"_s},
               {.action = u"0026"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
