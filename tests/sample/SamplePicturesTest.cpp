@@ -1,7 +1,8 @@
 // The sample's pictures as the examinee meets them step by step: a box to
 // type into lies on a field its picture draws, a value entered stays in the
-// picture of the step after, and in hand-holding the hint never covers what
-// the step asks for.
+// picture of the step after, a check box's target takes in no other box,
+// task-pane links stand whole, and in hand-holding the hint never covers
+// what the step asks for.
 #include "../exercise_start/SampleFixture.h"
 
 #include "common/Numbers.h"
