@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace forms {
@@ -138,6 +140,8 @@ void routeMouse(EventSource &s, QWidget *receiver, QMouseEvent *me, const std::f
 // or button shows whether the press of a repeat follows: a held key raises
 // KeyDown with each repeat but KeyUp once, when it is let go, and a step
 // that a KeyUp completes does not complete while the key is still down.
+// The control's own handling of the release waits with it: a button that
+// Space presses on its release is pressed once, however long it is held.
 
 struct HeldRelease {
     QPointer<QWidget> widget;
@@ -148,6 +152,9 @@ struct HeldRelease {
     quint32 scanCode = 0;
     ulong time = 0;
     quint64 serial = 0;
+    QPointer<QWidget> receiver;
+    std::shared_ptr<QKeyEvent> event;            // a copy of the release
+    std::function<bool(QEvent *)> base;          // the control's own handling
 };
 std::optional<HeldRelease> heldRelease;
 quint64 releasesHeld = 0;
@@ -159,12 +166,13 @@ int releaseHoldMs() { return QGuiApplication::platformName() == QLatin1String("x
 // The held release turns out to be the key's real one.
 void raiseHeldRelease() {
     if (!heldRelease) return;
-    const HeldRelease r = *heldRelease;
+    const HeldRelease r = std::move(*heldRelease);
     heldRelease.reset();
     // A control that went away since has no key to let go.
     if (!r.widget || !r.widget->isVisible()) return;
     HandlerScope scope;
     dispatch([&] { r.source->raiseKeyUp(r.code, r.shift); });
+    if (r.widget && r.receiver && r.base) r.base(r.event.get());
 }
 
 // A release and a press of the same key at the same moment are a repeat; an
@@ -174,11 +182,12 @@ bool repeatsHeldRelease(const QKeyEvent &press) {
     return r.time != 0 && press.timestamp() == r.time && press.key() == r.key && press.nativeScanCode() == r.scanCode;
 }
 
-void holdRelease(EventSource &s, const QKeyEvent &ke) {
+void holdRelease(EventSource &s, QWidget *receiver, const QKeyEvent &ke, const std::function<bool(QEvent *)> &base) {
     raiseHeldRelease();
     const quint64 serial = ++releasesHeld;
     heldRelease = HeldRelease{s.widget(), &s, keyCodeOf(ke), shiftOf(ke.modifiers()),
-                              ke.key(), ke.nativeScanCode(), ke.timestamp(), serial};
+                              ke.key(), ke.nativeScanCode(), ke.timestamp(), serial,
+                              receiver, std::shared_ptr<QKeyEvent>(ke.clone()), base};
     QTimer::singleShot(releaseHoldMs(), qApp, [serial] {
         if (heldRelease && heldRelease->serial == serial) raiseHeldRelease();
     });
@@ -244,8 +253,8 @@ bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::functio
     }
     case QEvent::KeyRelease: {
         auto *ke = static_cast<QKeyEvent *>(e);
-        if (!ke->isAutoRepeat()) holdRelease(s, *ke);
-        base(e);
+        if (ke->isAutoRepeat()) base(e);
+        else holdRelease(s, receiver, *ke, base);
         e->accept();
         return true;
     }

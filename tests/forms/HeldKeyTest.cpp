@@ -66,4 +66,31 @@ TEST(HeldKey, AKeyTypedTwiceIsLetGoTwice) {
     EXPECT_EQ(f.ups, (std::vector<std::string>{"90 s0", "90 s0"}));
 }
 
+// Space presses a focused button when it is let go: held, it presses the
+// button once, not once for each repeat (a hand-in confirmation's focused
+// 交卷 must not be pressed again on the next one by the same key).
+TEST(HeldKey, SpaceHeldOnAFocusedButtonPressesItOnceWhenLetGo) {
+    TestRig rig;
+    struct FrmButton : Form {
+        CommandButton CmdOK{this, QStringLiteral("交卷")};
+        int clicks = 0;
+        FrmButton() {
+            Move(0, 0, 4500, 3000);
+            CmdOK.Move(600, 600, 1200, 450);
+            CmdOK.Click = [this] { ++clicks; };
+        }
+    } f;
+    f.Show();
+    input::click(*f.CmdOK.widget());
+    f.clicks = 0;
+    const struct { const char *name; int holdMs; } cases[] = {{"held a second", 1000}, {"a short press", 100}};
+    for (const auto &c : cases) {
+        f.clicks = 0;
+        int clicksWhileHeld = -1;
+        input::holdKey(Qt::Key_Space, Qt::NoModifier, c.holdMs, [&] { clicksWhileHeld = f.clicks; });
+        EXPECT_EQ(clicksWhileHeld, 0) << c.name;
+        EXPECT_EQ(f.clicks, 1) << c.name;
+    }
+}
+
 } // namespace
