@@ -84,6 +84,23 @@ void paintDrawnFrame(QPainter &p, const QRect &outer, int borderStyle) {
 TitleBar::TitleBar(QWidget *window) : QWidget(window), close_(new CloseBox(this)) {
     setCursor(Qt::ArrowCursor);
     QObject::connect(close_, &QAbstractButton::clicked, this, [this] { this->window()->close(); });
+    window->installEventFilter(this);
+}
+
+// The bar follows its window: its width, and its colours and caption as
+// the window turns active or inactive or changes its title or icon.
+bool TitleBar::eventFilter(QObject *watched, QEvent *e) {
+    if (watched == parentWidget()) {
+        switch (e->type()) {
+        case QEvent::Resize: fitWindow(); break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange: update(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TitleBar::setKind(int borderStyle, bool closeBox) {

@@ -30,11 +30,13 @@ public:
     // Lays the bar out for the window's border style: the icon only where
     // the old toolkit shows one, the close button only with a control box.
     void setKind(int borderStyle, bool closeBox);
-    // Takes its place along the window's top edge (after a resize).
+    // Takes its place along the window's top edge; it follows the window's
+    // size and activation by itself.
     void fitWindow();
     QAbstractButton *closeButton() const { return close_; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;

@@ -67,11 +67,6 @@ bool FormWidget::event(QEvent *e) {
         // keys back to the window.
         if (QWidget *f = focusWidget(); f && (!f->isVisible() || !f->isEnabled())) f->clearFocus();
         form_->widgetActivated();
-        [[fallthrough]];
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowTitleChange:
-    case QEvent::WindowIconChange:
-        if (titleBar_) titleBar_->update();
         break;
     default: break;
     }
@@ -97,7 +92,6 @@ void FormWidget::moveEvent(QMoveEvent *e) {
 
 void FormWidget::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    if (titleBar_) titleBar_->fitWindow();
     form_->widgetResized();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -32,8 +33,7 @@ struct FittedCaption {
 struct Ink {
     int above = 0, below = 0;
 };
-Ink inkOf(const QFont &font, const QString &text) {
-    if (text.trimmed().isEmpty()) return {};
+Ink measureInk(const QFont &font, const QString &text) {
     const QFontMetrics fm(font);
     const int em = QFontInfo(font).pixelSize(), baseline = 2 * em;
     QImage image(fm.horizontalAdvance(text) + 2 * em, 4 * em, QImage::Format_ARGB32_Premultiplied);
@@ -53,6 +53,17 @@ Ink inkOf(const QFont &font, const QString &text) {
     }
     if (first < 0) return {};
     return {std::max(0, baseline - first), std::max(0, last + 1 - baseline)};
+}
+
+// Measured once for each font and line: a fitted caption is drawn again
+// with every repaint of its label.
+Ink inkOf(const QFont &font, const QString &text) {
+    if (text.trimmed().isEmpty()) return {};
+    static QHash<QString, Ink> measured;
+    const QString key = font.key() + u'\n' + text;
+    if (const auto it = measured.constFind(key); it != measured.constEnd()) return *it;
+    if (measured.size() >= 512) measured.clear();
+    return measured.insert(key, measureInk(font, text)).value();
 }
 
 // The caption in `font` inside `r`: its lines a font size to the font's

@@ -26,25 +26,10 @@ void MessageBox::setCloseAnswer(QAbstractButton *button) {
     bar_->closeButton()->setEnabled(closable_);
 }
 
-bool MessageBox::event(QEvent *e) {
-    switch (e->type()) {
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowTitleChange: bar_->update(); break;
-    default: break;
-    }
-    return QMessageBox::event(e);
-}
-
 void MessageBox::paintEvent(QPaintEvent *e) {
     QMessageBox::paintEvent(e);
     QPainter p(this);
     paintDrawnFrame(p, rect(), vbFixedDialog);
-}
-
-void MessageBox::resizeEvent(QResizeEvent *e) {
-    QMessageBox::resizeEvent(e);
-    bar_->fitWindow();
 }
 
 void MessageBox::showEvent(QShowEvent *e) {
