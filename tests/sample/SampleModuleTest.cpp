@@ -14,6 +14,7 @@
 #include "forms/CursorFile.h"
 #include "tools/mksample/SampleChecks.h"
 #include "core/scene/StepRecordBuilder.h"
+#include "BankQuestions.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,12 +57,7 @@ const QString kMissingPicture = QStringLiteral("MISS01");
 const QString kMissingCursor = QStringLiteral("99");
 bool isDeliberatelyShort(const StepRecord &r) { return r.text().size() < kRecordLength; }
 
-struct Question {
-    int unit;
-    int number;
-    QString line;          // its question list line
-    QStringList records;   // its step records
-};
+using Question = ket::test::BankQuestion;
 
 class SampleModule : public ::testing::Test {
 protected:
@@ -78,22 +74,8 @@ protected:
     static QStringList paperIndex() { return readLines(dataFile(91)); }
     static int unitCount() { return int(val(QStringView(paperIndex()[0]).mid(2, 2))); }
 
-    // Every question of every unit with its own records, cut from the unit's
-    // step file by the step counts of its question list.
-    static std::vector<Question> questions() {
-        std::vector<Question> out;
-        for (int u = 0; u < unitCount(); ++u) {
-            const QStringList list = readLines(dataFile(70 + u));
-            const QStringList steps = readLines(dataFile(20 + u));
-            int next = 0;
-            for (int q = 0; q < list.size() && !list[q].trimmed().isEmpty(); ++q) {
-                const int count = int(val(QStringView(list[q]).mid(4, 2)));
-                out.push_back({u, q + 1, list[q], steps.mid(next, count)});
-                next += count;
-            }
-        }
-        return out;
-    }
+    // Every question of every unit with its own records.
+    static std::vector<Question> questions() { return ket::test::bankQuestions(unitCount(), dataFile); }
     static std::vector<StepRecord> allRecords() {
         std::vector<StepRecord> out;
         for (const Question &q : questions())

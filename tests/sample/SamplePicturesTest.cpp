@@ -4,8 +4,8 @@
 // task-pane links stand whole, and in hand-holding the hint never covers
 // what the step asks for.
 #include "../exercise_start/SampleFixture.h"
+#include "BankQuestions.h"
 
-#include "common/Numbers.h"
 #include "core/frontend/ExerciseBuilder.h"
 #include "core/layout/TaskPaneLayout.h"
 #include "core/scene/InputStyle.h"
@@ -45,26 +45,20 @@ class SamplePictures : public ket::test::SampleFixture {
 protected:
     QString unitFile(int number) const { return ModData.BankPath + QStringLiteral("2888%1.rar").arg(number); }
 
-    // Every step of every question, cut from each unit's step file by the
-    // step counts of its question list.
+    // Every step of every question, with the picture on screen at each.
     std::vector<std::vector<SampleStep>> questions() const {
+        int units = 0;
+        while (QFile::exists(unitFile(70 + units))) ++units;
         std::vector<std::vector<SampleStep>> out;
-        for (int unit = 0; QFile::exists(unitFile(70 + unit)); ++unit) {
-            const QStringList list = readLines(unitFile(70 + unit));
-            const QStringList records = readLines(unitFile(20 + unit));
-            int next = 0;
-            for (int q = 0; q < list.size() && !list[q].trimmed().isEmpty(); ++q) {
-                std::vector<SampleStep> steps;
-                QString shown;
-                const int count = int(val(QStringView(list[q]).mid(4, 2)));
-                for (int s = 0; s < count; ++s) {
-                    const StepRecord r(records.value(next + s));
-                    if (QFile::exists(picturePath(r.BackPicture()))) shown = r.BackPicture();
-                    steps.push_back({unit, q + 1, s + 1, r, shown});
-                }
-                out.push_back(std::move(steps));
-                next += count;
+        for (const ket::test::BankQuestion &q : ket::test::bankQuestions(units, [this](int n) { return unitFile(n); })) {
+            std::vector<SampleStep> steps;
+            QString shown;
+            for (int s = 0; s < q.records.size(); ++s) {
+                const StepRecord r(q.records[s]);
+                if (QFile::exists(picturePath(r.BackPicture()))) shown = r.BackPicture();
+                steps.push_back({q.unit, q.number, s + 1, r, shown});
             }
+            out.push_back(std::move(steps));
         }
         return out;
     }
