@@ -109,24 +109,34 @@ QByteArray realPlace(const QByteArray &path) {
     return place;
 }
 
-// Where an open folder is, whatever path opened it.
-QByteArray placeOf(int folder) {
-    char place[PATH_MAX];
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(folder);
-    const ssize_t n = ::readlink(link.constData(), place, sizeof place);
-    return n > 0 && n < static_cast<ssize_t>(sizeof place) ? QByteArray(place, n) : QByteArray();
-}
-
-bool isInside(const QByteArray &place, const QByteArray &root) {
-    if (place.isEmpty() || root.isEmpty()) return false;
-    if (root == "/") return place.startsWith('/');
-    return place == root || (place.startsWith(root) && place.at(root.size()) == '/');
-}
-
 struct ClosedWithScope {
     int fd;
     ~ClosedWithScope() { ::close(fd); }
 };
+
+bool sameNode(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the open folder `place` is `root` or lies below it, by the
+// folders themselves and not by their names: walking up through ".." from
+// the folder as it is now, whatever path opened it, until the root or the
+// top of the file system.  A link swapped in on the way changes nothing, and
+// nothing needs /proc, which a container or sandbox may not have.
+bool isInside(int place, const QByteArray &root) {
+    struct stat top {};
+    if (root.isEmpty() || ::stat(root.constData(), &top) != 0 || !S_ISDIR(top.st_mode)) return false;
+    int folder = ::dup(place);
+    for (int depth = 0; folder >= 0; ++depth) {
+        const ClosedWithScope closeFolder{folder};
+        struct stat here {}, up {};
+        if (::fstat(folder, &here) != 0) return false;
+        if (sameNode(here, top)) return true;
+        // The top of the file system is its own "..".  A path has fewer
+        // folders than characters: a real walk ends long before the limit.
+        if (depth == PATH_MAX || ::fstatat(folder, "..", &up, 0) != 0 || sameNode(up, here)) return false;
+        folder = ::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    return false;
+}
 
 QString &moduleFolderSetting() {
     static QString folder;
@@ -192,7 +202,7 @@ void writeFileBytesInside(const QString &folder, const QString &path, const QByt
     const int dir = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) throw writeRefused(errno, path);
     const ClosedWithScope closeDir{dir};
-    if (!isInside(placeOf(dir), realPlace(QFile::encodeName(folder)))) throw writeRefused(EACCES, path);
+    if (!isInside(dir, QFile::encodeName(folder))) throw writeRefused(EACCES, path);
 
     struct stat old {};
     const bool replacing = ::fstatat(dir, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
@@ -215,7 +225,13 @@ void writeFileBytesInside(const QString &folder, const QString &path, const QByt
         error = errno;
     }
     // A rename replaces the name in the folder and never follows a link.
-    if (written && ::renameat(dir, temporary.constData(), dir, name.constData()) == 0) return;
+    if (written && ::renameat(dir, temporary.constData(), dir, name.constData()) == 0) {
+        // The new name lives in the folder: until the folder is synced too,
+        // a power cut may bring back the old file after "written".  A file
+        // system that keeps nothing to sync for a folder says so (EINVAL).
+        if (::fsync(dir) == 0 || errno == EINVAL) return;
+        throw writeRefused(errno, path);
+    }
     if (written) error = errno;
     ::unlinkat(dir, temporary.constData(), 0);
     throw writeRefused(error, path);

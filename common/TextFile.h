@@ -51,8 +51,10 @@ void setModuleFolder(const QString &folder);
 QString moduleFolder();
 
 // The one writer of every file the program writes: the new content goes to a
-// temporary file beside the old one that is then renamed over it, so a crash
-// leaves either the old file or the new one.  It changes only a regular file
+// temporary file beside the old one that is then renamed over it, the file
+// synced before and its folder after the rename, so a crash or a power cut
+// leaves either the old file or the new one, and the new one once the write
+// has returned.  It changes only a regular file
 // inside the module folder (inside the file's own folder while none is set):
 // a new file is created, an old one replaced, and a link to a regular file
 // inside writes that file and stays a link.  A link that leads out of the

@@ -1,5 +1,6 @@
 #include "forms/Application.h"
 #include "forms/Detail.h"
+#include "forms/Stacking.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,6 +13,15 @@ const char *const kChineseNames[] = {
     "宋体", "新宋体", "黑体", "楷体", "楷体_GB2312", "仿宋", "仿宋_GB2312", "华文行楷",
     "微软雅黑", "隶书", "幼圆", "SimSun", "NSimSun", "SimHei", "KaiTi", "FangSong",
 };
+QtMessageHandler nextHandler = nullptr;
+
+// Qt itself raises a tool window or a popup menu as it shows it, and a
+// platform without a stack of windows warns at each such raise: a headless
+// run would print the warning for every panel and menu shown.
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (message == u"This plugin does not support raise()") return;
+    nextHandler(type, context, message);
+}
 } // namespace
 
 QStringList cjkFonts() {
@@ -26,6 +36,7 @@ void initApplication() {
     base.setPointSizeF(9);
     QApplication::setFont(base);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!platformRaises() && !nextHandler) nextHandler = qInstallMessageHandler(dropRaiseWarning);
 }
 
 } // namespace forms

@@ -361,7 +361,7 @@ void Form::showWindow(bool activate) {
     applyPlace();
     widget_->show();
     if (activate) {
-        widget_->raise();
+        raiseOnScreen(*widget_);
         requestActivation(widget_);
     }
     restackAbove(widget_, activate);
@@ -414,7 +414,7 @@ bool Form::Unload(int mode) {
 
 void Form::raiseWindow(bool activate) {
     if (!widget_) return;
-    widget_->raise();
+    raiseOnScreen(*widget_);
     restackAbove(widget_);
     if (activate) requestActivation(widget_);
 }

@@ -1,6 +1,7 @@
 #include "forms/Stacking.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +27,18 @@ std::vector<QPointer<QWidget>> &raiseOrder() {
 
 } // namespace
 
+bool platformRaises() {
+    static const bool raises = [] {
+        const QString name = QGuiApplication::platformName();
+        return name != u"offscreen" && name != u"minimal" && name != u"minimalegl";
+    }();
+    return raises;
+}
+
+void raiseOnScreen(QWidget &window) {
+    if (platformRaises()) window.raise();
+}
+
 void restackAbove(QWidget *window, bool raised) {
     std::vector<QPointer<QWidget>> &order = raiseOrder();
     std::erase_if(order, [](const QPointer<QWidget> &w) { return w.isNull(); });
@@ -37,8 +50,8 @@ void restackAbove(QWidget *window, bool raised) {
     const int below = raised ? layerOf(*window) + 1 : kOnTop;
     for (int layer = below; layer <= kModal; ++layer)
         for (const QPointer<QWidget> &w : order)
-            if (w && w->isVisible() && layerOf(*w) == layer) w->raise();
-    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup != window) popup->raise();
+            if (w && w->isVisible() && layerOf(*w) == layer) raiseOnScreen(*w);
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup != window) raiseOnScreen(*popup);
 }
 
 } // namespace forms

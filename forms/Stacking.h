@@ -13,6 +13,14 @@ class QWidget;
 
 namespace forms {
 
+// Whether the platform keeps a stack of windows.  The headless ones
+// (offscreen, minimal) have none: a raise there changes nothing and makes
+// the platform print a warning, hundreds of lines in a run of tests that
+// bury what a failing one prints.
+bool platformRaises();
+// Raises a window of the program where the platform stacks windows.
+void raiseOnScreen(QWidget &window);
+
 // `window` has just been raised (or shown in place when `raised` is false);
 // the windows that belong above it go back above it.
 void restackAbove(QWidget *window, bool raised = true);

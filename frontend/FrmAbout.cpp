@@ -6,6 +6,9 @@
 #include "frontend/HandPointer.h"
 #include "platform/Services.h"
 
+#include <QFontMetricsF>
+#include <QWidget>
+
 using namespace forms;
 
 FormRef<FrmAbout> FrmAbout_;
@@ -31,6 +34,22 @@ constexpr int kSeparatorFrom = 360, kSeparatorTo = 6300;
 QString versionText() {
     const platform::Program &p = *platform::services().program;
     return QStringLiteral("%1.%2.%3").arg(p.versionMajor()).arg(p.versionMinor()).arg(p.versionRevision());
+}
+
+// The folder as the line has room for it: a folder too long for the line
+// loses letters from its middle, never its last part (the module's own
+// folder, which tells modules apart), and is never broken onto a second
+// line the label has no room for.
+QString fittedFolder(const QWidget &line, const QString &prefix, const QString &folder) {
+    const QFontMetricsF fm(line.font());
+    const double room = line.width() - fm.horizontalAdvance(prefix);
+    if (fm.horizontalAdvance(folder) <= room) return folder;
+    const qsizetype lastPart = folder.lastIndexOf(u'/', folder.size() - 2) + 1;
+    const QString tail = folder.mid(lastPart);
+    const double headRoom = room - fm.horizontalAdvance(tail);
+    // A last part too long for the line keeps its end.
+    if (headRoom < fm.horizontalAdvance(QStringLiteral("/\u2026/"))) return fm.elidedText(folder, Qt::ElideLeft, room);
+    return fm.elidedText(folder.left(lastPart), Qt::ElideMiddle, headRoom) + tail;
 }
 
 } // namespace
@@ -83,7 +102,8 @@ void FrmAbout::Form_Load() {
     Label1[kTitle].setCaption(title);
     Label1[kTitleLight].setCaption(title);
     Label1[kVersion].setCaption(QStringLiteral("软件版本: V") + versionText());
-    Label1[kFolder].setCaption(QStringLiteral("系统工作目录: ") + platform::services().program->folder());
+    const QString prefix = QStringLiteral("系统工作目录: ");
+    Label1[kFolder].setCaption(prefix + fittedFolder(*Label1[kFolder].widget(), prefix, platform::services().program->folder()));
 }
 
 void FrmAbout::Command1_Click() { Unload(); }

@@ -12,8 +12,12 @@
 #include <future>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace ket;
@@ -344,4 +348,128 @@ TEST(WriteFileBytes, NextWriteRemovesTemporariesOfProcessesThatAreGone) {
     writeFileBytes(dir.filePath("288892.rar"), "new\r\n");
     for (const Case &c : cases) EXPECT_EQ(QFile::exists(dir.filePath(QString::fromLatin1(c.name))), c.stays) << c.name.constData();
     EXPECT_EQ(readRaw(dir.filePath("288892.rar")), "new\r\n");
+}
+
+// Every fsync of the test program passes here first: the writer's syncs are
+// watched without a seam in the writer.
+namespace {
+std::function<void(int)> watchSync;
+} // namespace
+
+extern "C" int fsync(int fd) {
+    if (watchSync) watchSync(fd);
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+// A record's new name lives in its folder: the folder is synced once the
+// rename is done, or a power cut after "written" may bring the old record
+// back.  The folder synced is the one the record really lies in.
+TEST(WriteFileBytes, SyncsTheFolderOnceTheNewRecordIsInPlace) {
+    QTemporaryDir dir;
+    const QString module = dir.filePath("module");
+    ASSERT_TRUE(QDir().mkpath(module + "/ksdata"));
+    ASSERT_TRUE(QDir().mkpath(module + "/bank"));
+    const QString inBank = module + "/bank/182401.rar";
+    ASSERT_TRUE(putRaw(inBank, "old\r\n"));
+    ASSERT_TRUE(QFile::link(inBank, module + "/ksdata/182401.rar"));
+    struct Case {
+        const char *name;
+        QString written, lying; // the path written, the file that changes
+        std::function<void(const QString &)> write;
+    } cases[] = {
+        {"a record", module + "/ksdata/182400.rar", module + "/ksdata/182400.rar",
+         [](const QString &p) { writeFileBytes(p, "new\r\n"); }},
+        {"through a link", module + "/ksdata/182401.rar", inBank, [](const QString &p) { writeFileBytes(p, "new\r\n"); }},
+        {"a file kept inside another folder", dir.filePath("launcher"), dir.filePath("launcher"),
+         [&](const QString &p) { writeFileBytesInside(dir.path(), p, "new\r\n"); }},
+    };
+    setModuleFolder(module);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        struct stat folder {};
+        ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(c.lying).absolutePath()).constData(), &folder), 0);
+        QByteArrayList seenAtSync;
+        watchSync = [&](int fd) {
+            struct stat st {};
+            if (::fstat(fd, &st) == 0 && st.st_dev == folder.st_dev && st.st_ino == folder.st_ino)
+                seenAtSync << readRaw(c.lying);
+        };
+        c.write(c.written);
+        watchSync = nullptr;
+        EXPECT_EQ(seenAtSync, QByteArrayList{"new\r\n"});
+    }
+    setModuleFolder(QString());
+}
+
+namespace {
+// Runs `body` in a child process and returns its exit code (-1 when it
+// did not exit).
+int exitCodeOf(const std::function<int()> &body) {
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+constexpr int kNoPrivateProc = 120;
+
+// Hides /proc from this process alone: a mount namespace of its own (in a
+// user namespace of its own where it does not run as root), its mounts kept
+// from the rest of the system, an empty file system over /proc.
+bool hideProc() {
+    const auto set = [](const char *file, const QByteArray &line) {
+        const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+        const bool done = fd >= 0 && ::write(fd, line.constData(), line.size()) == line.size();
+        if (fd >= 0) ::close(fd);
+        return done;
+    };
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const QByteArray uid = QByteArray::number(::geteuid()), gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !set("/proc/self/setgroups", "deny") ||
+            !set("/proc/self/uid_map", uid + ' ' + uid + " 1") || !set("/proc/self/gid_map", gid + ' ' + gid + " 1"))
+            return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("none", "/proc", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0 &&
+           !QFile::exists("/proc/self/fd");
+}
+} // namespace
+
+// A container or sandbox may have no /proc: a record is written there as
+// anywhere, and a link out of the module is refused there too.
+TEST(WriteFileBytes, WritesAndRefusesAlikeWithoutProc) {
+    QTemporaryDir dir;
+    const QString module = dir.filePath("module");
+    ASSERT_TRUE(QDir().mkpath(module + "/ksdata"));
+    const QString userFile = writeRaw(dir, "notes.txt", "user data");
+    ASSERT_TRUE(QFile::link(userFile, module + "/ksdata/182401.rar"));
+    struct Case {
+        const char *name;
+        std::function<void()> write;
+        int code;
+    } cases[] = {
+        {"a record", [&] { writeFileBytes(module + "/ksdata/182400.rar", "0101\r\n"); }, 0},
+        {"a file kept inside another folder", [&] { writeFileBytesInside(dir.path(), dir.filePath("launcher"), "x"); }, 0},
+        {"a link out of the module", [&] { writeFileBytes(module + "/ksdata/182401.rar", "0101\r\n"); },
+         RuntimeError::kPermission},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int code = exitCodeOf([&] {
+            if (!hideProc()) return kNoPrivateProc;
+            setModuleFolder(module);
+            try {
+                c.write();
+            } catch (const RuntimeError &e) {
+                return e.code();
+            }
+            return 0;
+        });
+        if (code == kNoPrivateProc) GTEST_SKIP() << "no mount namespace to hide /proc in";
+        EXPECT_EQ(code, c.code);
+    }
+    EXPECT_EQ(readRaw(module + "/ksdata/182400.rar"), "0101\r\n");
+    EXPECT_EQ(readRaw(dir.filePath("launcher")), "x");
+    EXPECT_EQ(readRaw(userFile), "user data");
 }

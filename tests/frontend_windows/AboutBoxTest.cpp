@@ -35,6 +35,34 @@ TEST_F(AboutBox, TextsNameTitleVersionAndFolder) {
     EXPECT_DOUBLE_EQ(a.Label1.at(2).Top(), 120);
 }
 
+// A long folder once broke at a "/" and showed only its first line: another
+// folder, with no sign of the rest.  The line keeps the folder's start and
+// end, the module's own folder, on the one line the label has room for.
+TEST_F(AboutBox, ALongFolderShowsItsLastPartOnOneLine) {
+    const QString mods = "/home/examinee/downloads/mods/";
+    struct Case {
+        QString folder, shownEnd;
+    } cases[] = {
+        {mods + "a_rather_long_folder_name_for_the_modules_of_the_spring_term/m86long", "/m86long"},
+        {mods + QString(30, u'd') + "/" + QString(30, u'e') + "/m86long/", "/m86long/"},
+        {"/m86_" + QString(200, u'x') + "_end", "x_end"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        fake.program.folderPath = c.folder;
+        FrmAbout &a = show();
+        const QWidget &line = *a.Label1.at(3).widget();
+        const QString shown = a.Label1.at(3).Caption();
+        EXPECT_TRUE(shown.startsWith("系统工作目录: ")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(c.shownEnd)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << "where letters are left out shows";
+        const QFontMetrics fm(line.font());
+        EXPECT_LE(fm.boundingRect(QRect(0, 0, line.width(), 1 << 20), Qt::TextWordWrap, shown).height(), fm.height())
+            << "one line";
+        a.Unload();
+    }
+}
+
 TEST_F(AboutBox, OkAndBackgroundCloseIt) {
     input::click(*show().Command1.widget());
     EXPECT_FALSE(FrmAbout_.exists());
