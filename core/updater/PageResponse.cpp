@@ -55,7 +55,8 @@ private:
                 done_ = true;  // what follows the coded data is not part of the page
                 break;
             }
-            if (r != Z_OK && r != Z_BUF_ERROR) return Result::Corrupt;
+            if (r == Z_BUF_ERROR) break;  // nothing more to do until more comes
+            if (r != Z_OK) return Result::Corrupt;
             if (page.size() > kMaxPageBytes) break;
         } while (stream_.avail_in > 0 || stream_.avail_out == 0);
         return Result::Fine;
