@@ -3,7 +3,7 @@
 # on this Debian machine yet.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-image-formats-plugins libgl1-mesa-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei zlib1g-dev
       # The real-screen suite: a virtual X screen, a window manager, input
       # from the X server's test extension, xprop and xdotool for the program.
       libx11-dev libxtst-dev xvfb xauth openbox x11-utils xdotool)

@@ -88,6 +88,13 @@ printf '%s' $'# ketrano\r\nversion_page_base = https://example.test/tiku/ver\r\n
 seed version_page html "text/html; charset=gb2312$cut<html><head><title>ver</title><style>p{}</style></head><body><!-- v --><p>2024.06.01&nbsp;&#x4e00;</p><br><table><tr><td>a</td><td>b</td></tr></table></body></html>"
 seed version_page plain "text/plain$cut 2023-11 "
 seed version_page meta "$cut<meta charset=\"utf-8\"><div>1999 &amp; 2000</div><script>x</script>"
+# The first byte sets the pieces the answer comes in.
+seed page_response length $'\003HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 23\r\n\r\n<body>2025.01.15</body>'
+seed page_response chunked $'\005HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;x\r\n<body\r\n12\r\n>2025.01.15</body>\r\n0\r\nT: t\r\n\r\n'
+{ printf '\007HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n'; printf '<body>2025.01.15</body>' | gzip -c; } \
+    >"$out/corpus/page_response/gzip"
+{ printf '\002HTTP/1.1 301 Moved\r\nLocation: /a\r\nContent-Encoding: deflate\r\n\r\n'; printf '\170\234\263\051\260\063\062\060\062\265\321\057\260\003\000\020\335\002\315'; } \
+    >"$out/corpus/page_response/deflate"
 seed start_counter first "1$cut-"
 seed start_counter tenth " 1 "$'\r\n0'"$cut"$'9\r\n'
 seed start_counter full "1$cut"'32767'

@@ -3,11 +3,26 @@
 #include "core/updater/PageText.h"
 #include "core/updater/VersionCheck.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
+#include <QSslSocket>
+#include <QTcpSocket>
 
 namespace ket::updater {
+namespace {
+
+// A loop of redirections ends, as in a browser.
+constexpr int kMostRedirects = 20;
+// What the connection holds before this thread reads it: a server that
+// writes without end then waits on us instead of filling memory while this
+// thread is busy elsewhere.
+constexpr qint64 kConnectionBufferBytes = 64 * 1024;
+
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isSecure(const QUrl &url) { return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
 
 const QString PageLoader::kErrorPageText = QStringLiteral("无法显示网页");
 
@@ -17,52 +32,99 @@ PageLoader::~PageLoader() { drop(); }
 
 // A load given up on says nothing more.
 void PageLoader::drop() {
-    if (!reply_) return;
-    reply_->disconnect(this);
-    reply_->abort();
-    reply_->deleteLater();
-    reply_ = nullptr;
+    response_.reset();
+    if (!socket_) return;
+    socket_->disconnect(this);
+    socket_->abort();
+    socket_->deleteLater();
+    socket_ = nullptr;
 }
 
 void PageLoader::navigate(const QString &address) {
     drop();
-    page_.clear();
     body_.reset();
-    if (!isWebAddress(address)) {
-        fail();
-        return;
+    redirects_ = 0;
+    if (!isWebAddress(address)) return fail();
+    request(QUrl(address, QUrl::StrictMode));
+}
+
+void PageLoader::request(const QUrl &url) {
+    drop();
+    url_ = url;
+    response_ = std::make_unique<PageResponse>();
+    const bool secure = isSecure(url);
+    QAbstractSocket *socket = nullptr;
+    if (secure) {
+        auto *ssl = new QSslSocket(this);
+        connect(ssl, &QSslSocket::encrypted, this, &PageLoader::sendRequest);
+        socket = ssl;
+    } else {
+        socket = new QTcpSocket(this);
+        connect(socket, &QAbstractSocket::connected, this, &PageLoader::sendRequest);
     }
-    QNetworkRequest request(QUrl(address, QUrl::StrictMode));
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    reply_ = network_.get(request);
-    // The reply holds no more than the page may have: a server that writes
-    // without end then waits on us instead of filling memory while this
-    // thread is busy elsewhere, and the page is cut at its limit.
-    reply_->setReadBufferSize(kMaxPageBytes + 1);
-    connect(reply_, &QNetworkReply::readyRead, this, &PageLoader::received);
-    connect(reply_, &QNetworkReply::finished, this, &PageLoader::finished);
+    socket_ = socket;
+    socket->setReadBufferSize(kConnectionBufferBytes);
+    connect(socket, &QIODevice::readyRead, this, &PageLoader::received);
+    connect(socket, &QAbstractSocket::disconnected, this, &PageLoader::hungUp);
+    connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError) hungUp();
+        else fail();
+    });
+    const quint16 port = quint16(url.port(secure ? 443 : 80));
+    if (secure) static_cast<QSslSocket *>(socket)->connectToHostEncrypted(url.host(), port);
+    else socket->connectToHost(url.host(), port);
+}
+
+void PageLoader::sendRequest() {
+    QByteArray target = url_.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith('/')) target.prepend('/');
+    QByteArray host = url_.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) host = '[' + host + ']';
+    if (url_.port() != -1) host += ':' + QByteArray::number(url_.port());
+    // Only the codings the page reader undoes are offered.
+    socket_->write("GET " + target + " HTTP/1.1\r\nHost: " + host +
+                   "\r\nAccept: text/html, */*\r\nAccept-Encoding: gzip, deflate\r\nUser-Agent: Mozilla/5.0\r\n"
+                   "Connection: close\r\n\r\n");
 }
 
 void PageLoader::received() {
-    page_ += reply_->read(kMaxPageBytes + 1 - page_.size());
-    if (page_.size() > kMaxPageBytes) reply_->abort();
+    while (socket_ && response_ && socket_->bytesAvailable() > 0) {
+        response_->feed(socket_->read(kConnectionBufferBytes));
+        decide();
+    }
 }
 
-void PageLoader::finished() {
-    QNetworkReply *reply = reply_;
-    reply_ = nullptr;
-    reply->deleteLater();
-    const bool arrived = reply->error() == QNetworkReply::NoError;
-    if (arrived) page_ += reply->read(kMaxPageBytes + 1 - page_.size());
-    if (!arrived || page_.size() > kMaxPageBytes) {
-        fail();
-        return;
+void PageLoader::hungUp() {
+    received();  // what came before the hang-up
+    if (!response_) return;
+    response_->end();
+    decide();
+}
+
+// Ends the load as soon as the answer shows how it ends: an error status or
+// a redirection needs no body, an over-long page no more of it.
+void PageLoader::decide() {
+    if (!response_ || (response_->state() == PageResponse::State::Reading && !response_->headRead())) return;
+    if (response_->state() == PageResponse::State::OverLong || response_->state() == PageResponse::State::Broken)
+        return fail();
+    const int status = response_->status();
+    if (isRedirect(status)) {
+        const QUrl next = url_.resolved(QUrl(QString::fromUtf8(response_->header("location"))));
+        // Never from a secure page to an open one.
+        if (response_->header("location").isEmpty() || ++redirects_ > kMostRedirects ||
+            !isWebAddress(next.toString()) || (isSecure(url_) && !isSecure(next)))
+            return fail();
+        return request(next);
     }
-    body_ = pageBodyText(page_, reply->header(QNetworkRequest::ContentTypeHeader).toString().toLatin1());
+    if (status < 200 || status >= 300) return fail();
+    if (response_->state() != PageResponse::State::Complete) return;
+    body_ = pageBodyText(response_->page(), response_->header("content-type"));
+    drop();
     emit loaded();
 }
 
 void PageLoader::fail() {
+    drop();
     body_ = kErrorPageText;
     emit loaded();
 }

@@ -1,15 +1,20 @@
 #pragma once
 // The updater's hidden browser: loads one page in the background and, once
 // it has arrived, exposes the text of its body.  Linux has no browser
-// control to embed, so a plain HTTP GET stands in for it.
-#include <QByteArray>
-#include <QNetworkAccessManager>
+// control to embed, so a plain HTTP GET stands in for it, read by the
+// updater itself so that it can stop at any size limit the moment the page
+// passes it (Qt's own HTTP client reads header fields and coded bodies
+// without a bound).
+#include "core/updater/PageResponse.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
+#include <memory>
 #include <optional>
 
-class QNetworkReply;
+class QAbstractSocket;
 
 namespace ket::updater {
 
@@ -19,8 +24,7 @@ public:
     // What a failed load shows in place of the page, as a browser shows its
     // own error page: never a version.
     static const QString kErrorPageText;
-    // A version page is a few bytes; anything far larger is not one.
-    static constexpr qint64 kMaxPageBytes = 64 * 1024;
+    static constexpr qint64 kMaxPageBytes = PageResponse::kMaxPageBytes;
 
     explicit PageLoader(QObject *parent = nullptr);
     ~PageLoader() override;
@@ -40,13 +44,17 @@ signals:
 
 private:
     void drop();
+    void request(const QUrl &url);
+    void sendRequest();
     void received();
-    void finished();
+    void hungUp();
+    void decide();
     void fail();
 
-    QNetworkAccessManager network_;
-    QPointer<QNetworkReply> reply_;
-    QByteArray page_;
+    QPointer<QAbstractSocket> socket_;
+    QUrl url_;
+    int redirects_ = 0;
+    std::unique_ptr<PageResponse> response_;
     std::optional<QString> body_;
 };
 
