@@ -149,7 +149,7 @@ Question typingOne() {
               .style = inputStyleText(120, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
               .answer = u"工作报告"_s, .hint = u"工作报告"_s},
              {.action = u"0024"_s, .back = pic::kDocsRenaming, .input = box(name),
-              .style = inputStyleText(90, u'R', 0, 4, 0, 5), .initText = u"报告.doc"_s, .answer = u"练习"_s},
+              .style = inputStyleText(90, u'R', 0, 4, 0, 5), .answer = u"练习"_s},
              end(pic::kDocsRenamed)}};
 }
 
