@@ -2,6 +2,7 @@
 // practice desktop, with real input events only, and each question ends
 // completed; a wrong click leaves the step where it was.
 #include "../exercise_start/SampleFixture.h"
+#include "testsupport/Input.h"
 #include "testsupport/ScriptedExaminee.h"
 
 #include "desktop/FrmMain.h"
@@ -63,6 +64,19 @@ TEST_F(SampleQuestions, AWrongClickLeavesTheStep) {
     EXPECT_EQ(ModData.StepRecord, record);
     examinee->doubleClick(FrmMain_->Label1);
     EXPECT_EQ(ModData.QuestionStatus[1], 9);
+}
+
+// The last step of the scenes unit's first typing question asks for 练习:
+// typed into its box as the box opens, as the hint says, and Enter, it is
+// taken the first time.
+TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
+    ASSERT_TRUE(startUnit(3));
+    showQuestion(5);
+    while (ModData.StepNo < 5) ASSERT_TRUE(examinee->answerStep()) << "step " << ModData.StepNo;
+    examinee->click(FrmMain_->Text1);
+    ket::testsupport::input::type(QStringLiteral("练习"));
+    examinee->key(forms::vbKeyReturn);
+    EXPECT_EQ(ModData.QuestionStatus[5], 9) << "the box holds " << FrmMain_->Text1.Text().toStdString();
 }
 
 // In hand-holding a double click on a spot of a panel shows the hint and a

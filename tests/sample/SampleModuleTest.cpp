@@ -448,7 +448,13 @@ TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
     };
     const QString open = QStringLiteral("打开它。");
     const sample::Step clickIcon = withSlotB("7000", actionSlotText(u'H', u"63", 0, 0, 0, u'0'), QStringLiteral("单击“网上邻居”"));
-    const sample::Step doubleClickIcon = withSlotB("7000", actionSlotText(u'S', u"63", 0, 0, 0, u'0'), QStringLiteral("双击“网上邻居”"));
+    // A double click on a spot, the spot framed in hand-holding.
+    const auto openIcon = [](QStringView spot, const QString &hint) {
+        sample::Step s = withSlotB("7000", actionSlotText(u'S', spot, 0, 0, 0, u'0'), hint);
+        s.slotC = actionSlotText(u'D', spot, 0, 0, 0, u'0');
+        return s;
+    };
+    const sample::Step doubleClickIcon = openIcon(u"63", QStringLiteral("双击“网上邻居”"));
     struct Case {
         const char *what;
         sample::Question question;
@@ -511,10 +517,10 @@ TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
          question(open, hintAt(clickIcon, {300, 300}, QStringLiteral("00"), QStringLiteral("O8"))), true},
         {"a hint off the screen", question(open, hintAt(clickIcon, {790, 300})), false},
         {"a desktop icon the step does not aim at",
-         question(open, withSlotB("7000", actionSlotText(u'S', u"61", 0, 0, 0, u'0'), QStringLiteral("双击“回收站”图标"))),
+         question(open, openIcon(u"61", QStringLiteral("双击“回收站”图标"))),
          false},
         {"the desktop icon the step aims at",
-         question(open, withSlotB("7000", actionSlotText(u'S', u"64", 0, 0, 0, u'0'), QStringLiteral("双击“回收站”图标"))),
+         question(open, openIcon(u"64", QStringLiteral("双击“回收站”图标"))),
          true},
     };
     for (const Case &c : cases)
@@ -553,6 +559,76 @@ TEST(SampleChecks, PicturesAStepNamesAreWrittenOrAbsentOnPurpose) {
     EXPECT_NE(refusal(units, noBackground).find("names the picture 100001"), std::string::npos);
     noBackground.absentOnPurpose.insert(QStringLiteral("100001"));
     EXPECT_EQ(refusal(units, noBackground), "");
+}
+
+// In hand-holding the question panel opens docked at the desktop's lower
+// right corner, above the desktop: a hint under it is not seen.  And a step
+// that waits for a click frames where it goes.  The generator refuses a
+// question whose hint runs under the panel or whose click has no frame.
+TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
+    const auto px = [](int x, int y, int w, int h) { return sample::Box{x * 15, y * 15, w * 15, h * 15}; };
+    const auto click = [&](const QString &hint, QPoint hintAt) {
+        sample::Step s;
+        s.action = QStringLiteral("0001");
+        s.target = px(300, 100, 80, 40);
+        s.hint = hint;
+        s.hintAt = hintAt * 15;
+        return s;
+    };
+    const QString shortHint = QStringLiteral("单击“确定”按钮");
+    const QString longHint = QStringLiteral("单击“文件”菜单，再单击“页面设置”");
+    const QString openDocs = QStringLiteral("双击“我的文档”图标");
+    sample::Step typeAndClick;
+    typeAndClick.action = QStringLiteral("0026");
+    typeAndClick.target = px(300, 100, 80, 40);
+    typeAndClick.input = px(300, 200, 40, 20);
+    typeAndClick.answer = QStringLiteral("5");
+    typeAndClick.hintAt = QPoint(380, 420) * 15;
+    sample::Step iconPanel = withSlotB("7000", actionSlotText(u'S', u"61", 0, 0, 0, u'0'), openDocs);
+    iconPanel.chrome = QStringLiteral("M0");
+    iconPanel.hintAt = QPoint(100, 572) * 15;
+    sample::Step iconPanelFramed = iconPanel;
+    iconPanelFramed.slotC = actionSlotText(u'D', u"61", 0, 0, 0, u'0');
+    // Image slot 6 is a window of its own, above the target's frame.
+    sample::Step underPicture = click(shortHint, {300, 160});
+    underPicture.images = {{6, 300 * 15, 100 * 15, QStringLiteral("100001")}};
+    sample::Step beyondPicture = underPicture;
+    beyondPicture.target = px(297, 97, 86, 46);
+    sample::Step underMyComputer = click(shortHint, {300, 90});
+    underMyComputer.object = QStringLiteral("PD");
+    underMyComputer.target = px(400, 250, 130, 25);
+    sample::Step myComputerSpot = underMyComputer;
+    myComputerSpot.slotA = actionSlotText(u'H', u"96", 0, 0, 0, u'0');
+    struct Case {
+        const char *what;
+        sample::Step step;
+        const char *refusedFor; // nullptr: agrees
+    } cases[] = {
+        {"a hint above the panel", click(longHint, {200, 300}), nullptr},
+        {"a hint left of the panel", click(shortHint, {300, 520}), nullptr},
+        {"a hint under the panel", click(shortHint, {560, 540}), "under the question panel"},
+        {"a hint that runs under the panel's edge", click(longHint, {300, 458}), "under the question panel"},
+        {"a hint above the panel's top that reaches down into it", click(shortHint, {600, 345}), "under the question panel"},
+        {"a typing hint whose phrases run under the panel", typeAndClick, "“输入 5 并点击红色方框处” lies under"},
+        {"a double click on a desktop icon, nothing framed", iconPanel, "frames nothing"},
+        {"a double click on a desktop icon with its spot framed", iconPanelFramed, nullptr},
+        {"a target under image slot 6's picture", underPicture, "frames nothing"},
+        {"a target a little beyond image slot 6's picture", beyondPicture, nullptr},
+        {"a target under My Computer's panel", underMyComputer, "frames nothing"},
+        {"a target under My Computer's panel, its spot framed", myComputerSpot, nullptr},
+    };
+    for (const Case &c : cases) {
+        const sample::Question question{QStringLiteral("按提示操作。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
+        if (!c.refusedFor) {
+            EXPECT_TRUE(sample::disagreements(question).isEmpty())
+                << c.what << ": " << sample::disagreements(question).join(u"; ").toStdString();
+            continue;
+        }
+        // The refusal names the unit, the question and the hint as shown.
+        const std::string why = refusal({{QStringLiteral("u"), {question}}});
+        EXPECT_NE(why.find("unit 1 question 1 (按提示操作。): step 1's hint “"), std::string::npos) << c.what << ": " << why;
+        EXPECT_NE(why.find(c.refusedFor), std::string::npos) << c.what << ": " << why;
+    }
 }
 
 // A record cut before its hint line shows the text table's last line as its

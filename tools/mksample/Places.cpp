@@ -1,5 +1,6 @@
 #include "Places.h"
 
+#include "core/layout/ControlPanelLayout.h"
 #include "core/layout/PanelLayout.h"
 
 #include <cmath>
@@ -9,14 +10,17 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
+// A design rectangle of a panel standing at `panel`, on the window, in pixels.
+QRect onWindow(const ket::layout::Rect &r, ket::layout::Point panel) {
+    return QRect(int(std::lround((r.left + panel.x) / kTwipsPerPixel)),
+                 int(std::lround((r.top + panel.y) / kTwipsPerPixel)),
+                 int(std::lround(r.width / kTwipsPerPixel)), int(std::lround(r.height / kTwipsPerPixel)));
+}
+
 // A spot of the program's own panel layout, on the window, in pixels.
 QRect panelSpot(int spot) {
     using namespace ket::layout;
-    const Rect r = panelSpotDesign(spot).value_or(Rect{});
-    const Point at = panelPlace(panelOfSpot(spot));
-    return QRect(int(std::lround((r.left + at.x) / kTwipsPerPixel)),
-                 int(std::lround((r.top + at.y) / kTwipsPerPixel)),
-                 int(std::lround(r.width / kTwipsPerPixel)), int(std::lround(r.height / kTwipsPerPixel)));
+    return onWindow(panelSpotDesign(spot).value_or(Rect{}), panelPlace(panelOfSpot(spot)));
 }
 
 // Grid of equal cells in reading order.
@@ -51,6 +55,8 @@ Box box(const QRect &px, QChar branch) {
 }
 
 QRect spot(int n) { return panelSpot(n); }
+
+QPoint hintOverAddressBar(const QRect &spot) { return QPoint(twips(spot.x()), twips(kAddressBar.y() + 3)); }
 QRect userIcon(int row) { return kUserIcons.at(row); }
 
 QRect startButton() {
@@ -64,6 +70,10 @@ QRect taskLink(int row) { return kTaskLinks.at(row); }
 QRect folderItem(int i) { return kFolderGrid.at(i); }
 QRect detailsRow(int i) { return kDetailsRows.at(i); }
 QRect categoryTile(int i) { return kCategoryGrid.at(i); }
+
+QRect controlPanelSpot(int view, int n) {
+    return onWindow(ket::layout::controlPanelSpotDesign(view, n), ket::layout::panelPlace(ket::layout::Panel::PicCtrl));
+}
 QRect classicIcon(int i) { return kClassicGrid.at(i); }
 
 QStringList viewMenuRows() {

@@ -31,10 +31,22 @@ inline constexpr QRect kTaskbarBlank{300, 572, 300, 26};
 inline constexpr QRect kClock{712, 568, 88, 32};
 inline constexpr QRect kClockTip{620, 544, 170, 20};
 inline constexpr QRect kDesktopBlank{200, 120, 420, 330};
-// Where a hint stands on steps whose panels (desktop icons, My Computer,
-// Control Panel) cover the window above the taskbar: the label lies under
-// them, so the taskbar right of the Start button is all it has (twips).
+// Where a hint stands on steps whose panel of desktop icons covers the
+// window above the taskbar: the label lies under it, so the taskbar right of
+// the Start button is all it has (twips).
 inline constexpr QPoint kHintOnTaskbar{1500, 8580};
+// My Computer's and the Control Panel's panels leave the window's rows
+// above them: there a hint stands on the address bar, right above the spot
+// it names (twips).
+QPoint hintOverAddressBar(const QRect &spot);
+// Where a hint stands whose frame lies on a menu bar or a toolbar: low,
+// right of the task pane and clear of the menus the path drops down; a hint
+// too long for the room left of the question panel there stands higher up
+// (twips).
+inline constexpr QPoint kHintLowLeft{3150, 7800};
+inline constexpr QPoint kLongHintLeft{3150, 4950};
+// A Start menu path's hint: right above the Start button, its frame.
+inline constexpr QPoint kHintOverStartButton{600, 7800};
 
 // A maximised Explorer-style window above the taskbar.
 inline constexpr QRect kWindow{0, 0, 800, 568};
@@ -76,6 +88,9 @@ inline constexpr QRect kWebPicture{43, 205, 360, 240};
 // Control Panel: the category view's tiles, the classic view's icons.
 QRect categoryTile(int i);
 QRect classicIcon(int i);
+// Where the program lays a Control Panel spot (LblZHU 41-60) in the
+// category view (0) or the classic view (1), on the window.
+QRect controlPanelSpot(int view, int n);
 inline constexpr QRect kMouseLink{250, 360, 140, 22};
 
 // Message box in the middle of the screen.

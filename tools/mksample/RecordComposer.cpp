@@ -1,5 +1,7 @@
 #include "RecordComposer.h"
 
+#include "HintLabel.h"
+
 #include "core/scene/StepRecordBuilder.h"
 
 #include <algorithm>
@@ -19,6 +21,8 @@ constexpr int kHintHeight = 420;
 constexpr int kHintLowest = 7800;
 constexpr int kHintRightmost = 12000 - 3600;
 constexpr QPoint kHintWithoutBox{4500, 4200};
+constexpr int kTwips = 15;    // a pixel
+constexpr int kHintGapPx = 4; // between a hint and the question panel
 
 // Writes a text of its own length at `pos`, leaving the rest of the shared
 // positions as they are.
@@ -32,15 +36,36 @@ void putBox(StepRecordBuilder &b, FieldSpec x, FieldSpec branch, FieldSpec y, Fi
 
 bool isTyping(const QString &action) { return action.startsWith(QStringLiteral("002")); }
 
+QRect pixels(const Box &b) { return QRect(b.x / kTwips, b.y / kTwips, b.w / kTwips, b.h / kTwips); }
+
+// A place for the label that stands on the screen, clear of the question
+// panel where it opens and of the step's own boxes.
+bool leavesClear(const Step &s, const QRect &label) {
+    if (!QRect(0, 0, 800, 600).contains(label) || label.intersects(hint::kQuestionPanel)) return false;
+    for (const std::optional<Box> &b : {s.target, s.source, s.input})
+        if (b && label.intersects(pixels(*b))) return false;
+    return true;
+}
+
 QPoint hintPlace(const Step &s) {
     if (s.hintAt) return *s.hintAt;
     const std::optional<Box> &box = s.target ? s.target : s.input ? s.input : s.source;
     if (!box) return kHintWithoutBox;
     // A drag's hint stands below both of its ends, so that it covers neither.
     const int bottom = s.target && s.source ? std::max(box->y + box->h, s.source->y + s.source->h) : box->y + box->h;
-    int y = bottom + kHintGap;
-    if (y > kHintLowest) y = std::max(0, box->y - kHintHeight);
-    return QPoint(std::min(box->x, kHintRightmost), y);
+    const int x = std::min(box->x, kHintRightmost);
+    const int below = bottom + kHintGap;
+    const int above = std::max(0, box->y - kHintHeight);
+    const int first = below > kHintLowest ? above : below;
+    // Where the panel would hide it: the other side of the box, then the
+    // same two rows ending just left of the panel.
+    const QSize size = hint::labelSize(hint::caption(s));
+    const int leftOfPanel = std::max(0, (hint::kQuestionPanel.left() - kHintGapPx - size.width()) * kTwips);
+    const QPoint candidates[] = {{x, first}, {x, first == below ? above : below}, {leftOfPanel, first},
+                                 {leftOfPanel, first == below ? above : below}};
+    for (const QPoint &at : candidates)
+        if (leavesClear(s, QRect(at / kTwips, size))) return at;
+    return candidates[0];
 }
 
 } // namespace

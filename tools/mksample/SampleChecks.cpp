@@ -1,15 +1,18 @@
 #include "SampleChecks.h"
 
+#include "HintLabel.h"
 #include "MenuRowNames.h"
 #include "MenuText.h"
 #include "Places.h"
 #include "RecordComposer.h"
 
+#include "core/desktop/HintFrames.h"
 #include "core/desktop/PictureDrag.h"
 #include "core/layout/HotSpots.h"
 #include "core/layout/PanelLayout.h"
 #include "core/scene/ActionCode.h"
 #include "core/scene/ActionSlot.h"
+#include "core/scene/HintText.h"
 #include "core/scene/PictureNames.h"
 #include "core/scene/PopupCode.h"
 #include "core/scene/StepRecord.h"
@@ -235,6 +238,60 @@ void checkHintPlace(const Step &s, int stepNo, QStringList &out) {
         if (panel.intersects(label)) out << u"step %1 puts its hint under a panel of the window"_s.arg(stepNo);
 }
 
+// In hand-holding the whole hint is seen beside the question panel where
+// it opens, and a step that waits for a click frames where it goes: the
+// target box's red frame, or the frame a slot lays around its spot.
+bool hidesTypingFrame(const Step &s) {
+    using ket::scene::FrameRule;
+    return ket::scene::typingHint(s.action, s.hint, ket::layout::SceneWindow::FrmMain).frame == FrameRule::Hidden;
+}
+
+bool slotsFrameASpot(const ket::scene::StepRecord &r) {
+    const std::pair<QString, bool> laid[] = {{r.SlotA().text(), false}, {r.SlotB().text(), true}, {r.SlotC().text(), true}};
+    for (const auto &[slot, preMarkCounts] : laid)
+        if (ket::desktop::slotLaysFrame(slot, preMarkCounts) &&
+            ket::desktop::framePlacement(ket::desktop::frameNumber(QStringView(slot).mid(1, 2))).frame !=
+                ket::desktop::HintFrame::None)
+            return true;
+    return false;
+}
+
+// The target box's frame lies under the window's panels and under the
+// picture of image slot 6, a window of its own: a picture standing on the
+// box's corner covers it.
+bool targetFrameShows(const ket::scene::StepRecord &r) {
+    constexpr int kFlatTarget = 10; // twips: the frame is never drawn round a flat box
+    if (!r.hasTargetBox() || r.TargetHeight() <= kFlatTarget) return false;
+    const QRect box(r.TargetX(), r.TargetY(), r.TargetWidth(), r.TargetHeight());
+    for (const QRect &panel : coveringPanels(r))
+        if (panel.contains(box.center() / place::twips(1))) return false;
+    constexpr int kWindowedSlot = ket::scene::Field::kImageSlots;
+    if (!r.imageSlotHidden(kWindowedSlot)) {
+        const QPoint corner = box.topLeft() - QPoint(r.ImageX(kWindowedSlot), r.ImageY(kWindowedSlot));
+        if (corner.x() >= 0 && corner.y() >= 0 && corner.x() < box.width() && corner.y() < box.height()) return false;
+    }
+    return true;
+}
+
+bool waitsForAClick(const Step &s, const ket::scene::StepRecord &r) {
+    if (r.hasTargetBox() && r.TargetHeight() > 0) return true;
+    for (int i = 0; i < 3; ++i)
+        if (slotsOf(s, i).isClickPath() || slotsOf(s, i).isDoubleClick()) return true;
+    return false;
+}
+
+void checkHandHolding(const Step &s, int stepNo, QStringList &out) {
+    if (s.hint.isEmpty() && !ket::scene::isTypingCode(s.action)) return;
+    const ket::scene::StepRecord r = recordOf(s);
+    const QString shown = hint::caption(s);
+    const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
+    if (QRect(at, hint::labelSize(shown)).intersects(hint::kQuestionPanel))
+        out << u"step %1's hint “%2” lies under the question panel where it opens"_s.arg(stepNo).arg(shown);
+    if (hidesTypingFrame(s) || !waitsForAClick(s, r)) return;
+    if (!targetFrameShows(r) && !slotsFrameASpot(r))
+        out << u"step %1's hint “%2” frames nothing where the step waits for a click"_s.arg(stepNo).arg(shown);
+}
+
 // A hint that names a desktop icon aims the step at that icon: its target
 // box or one of its slots.
 struct DesktopIcon {
@@ -356,6 +413,7 @@ QStringList disagreements(const Question &q) {
         checkDistance(s, stepNo, out);
         checkHintPlace(s, stepNo, out);
         checkIconPlace(s, stepNo, out);
+        checkHandHolding(s, stepNo, out);
     }
     if (named && !taken) out << u"names a right click, but no step takes one"_s;
     checkClicks(q.text, clicks, u"its text"_s, out);

@@ -22,7 +22,10 @@ namespace sample {
 //   beyond its drop line with room to spare and within the screen;
 // - a hint stands on the screen, clear of the panels its step shows over the
 //   window (the label lies under them), and a hint that names a desktop
-//   icon is on a step aimed at that icon.
+//   icon is on a step aimed at that icon;
+// - in hand-holding the whole hint stands clear of the question panel where
+//   it opens, and a step that waits for a click frames where it goes (the
+//   target box's frame, or a slot's frame round its spot).
 QStringList disagreements(const Question &question);
 
 // The pictures the generator writes, by file name without ".rar": the

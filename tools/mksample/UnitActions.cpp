@@ -1,3 +1,4 @@
+#include "CommonSteps.h"
 #include "PictureIds.h"
 #include "Places.h"
 #include "Units.h"
@@ -21,14 +22,14 @@ Question oneStep(const QString &text, Step step, const QString &endBack) {
 // code, a click path, has no slot of that type to follow.
 Step slotsOnly(const QString &back, const QString &slotB, const QString &slotC, const QString &hint) {
     return {.action = u"7000"_s, .back = back, .slotB = slotB, .slotC = slotC, .hint = hint,
-            .hintAt = QPoint(4500, 7800)};
+            .hintAt = place::kHintLowLeft};
 }
 
 // A menu command whose keyboard shortcut the examinee may press instead of
 // clicking down its path.
 Step menuCommand(const QString &back, const QString &chrome, QStringView title, int row, const QString &hint) {
     return {.action = u"7000"_s, .back = back, .chrome = chrome,
-            .slotA = actionSlotText(u'H', title, row, 0, 0, u'0'), .hint = hint, .hintAt = QPoint(4500, 7800)};
+            .slotA = actionSlotText(u'H', title, row, 0, 0, u'0'), .hint = hint, .hintAt = place::kHintLowLeft};
 }
 
 } // namespace
@@ -63,7 +64,8 @@ Unit actionsUnit() {
              {jump, {.action = u"0001"_s, .target = recycleBin, .hint = u"跳过的一步"_s}, end(pic::kDesktop)}},
             oneStep(u"双击桌面上的“我的文档”图标，打开“我的文档”窗口。"_s,
                     {.action = u"7000"_s, .back = pic::kDesktop, .chrome = u"M0"_s,
-                     .slotB = actionSlotText(u'S', u"61", 0, 0, 0, u'0'), .hint = u"双击“我的文档”图标"_s,
+                     .slotB = actionSlotText(u'S', u"61", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"61"),
+                     .hint = u"双击“我的文档”图标"_s,
                      .hintAt = place::kHintOnTaskbar},
                     pic::kDocs),
             oneStep(u"利用快捷菜单选中文本框中的全部文字。"_s,
@@ -73,7 +75,9 @@ Unit actionsUnit() {
             oneStep(u"利用网页的快捷菜单，将图片另存为背景。"_s,
                     [&] {
                         Step s = slotsOnly(pic::kIePicture, u"R8123"_s, {}, u"右键单击，选择“另存为背景”"_s);
+                        // Below the picture it names, where its frame is.
                         s.target = box(place::kWebPicture);
+                        s.hintAt.reset();
                         return s;
                     }(),
                     pic::kIePicture),

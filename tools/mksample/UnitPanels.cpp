@@ -21,7 +21,7 @@ Step path(const QString &back, const QString &object, const QString &chrome, QSt
     s.chrome = chrome;
     s.slotA = ket::scene::actionSlotText(u'H', spot, row1, row2, row3, u'0');
     s.hint = hint;
-    s.hintAt = QPoint(4500, 7800);
+    s.hintAt = place::kHintLowLeft;
     return s;
 }
 
@@ -30,16 +30,20 @@ Question question(const QString &text, Step step, const QString &endBack) {
 }
 
 // The panels of the desktop icons, My Computer and the Control Panel cover
-// the window down to the taskbar, and the hint label with it.
-Step onTaskbarHint(Step s) {
-    s.hintAt = place::kHintOnTaskbar;
+// the window, and the hint label with it: the hint stands where they leave
+// room, near the spot it names.
+Step hintBesidePanel(Step s, QStringView spot) {
+    const int n = spot.toString().toInt();
+    if (s.chrome.startsWith(u'M')) s.hintAt = place::kHintOnTaskbar;
+    else if (s.object.startsWith(u'N')) s.hintAt = place::hintOverAddressBar(place::controlPanelSpot(s.object.mid(1).toInt(), n));
+    else s.hintAt = place::hintOverAddressBar(place::spot(n));
     return s;
 }
 
 // Opening an icon: a double click on its spot, which slot B alone takes.
 Step doubleClick(const QString &back, const QString &object, const QString &chrome, QStringView spot,
                  const QString &hint) {
-    Step s = onTaskbarHint(path(back, object, chrome, spot, 0, 0, 0, hint));
+    Step s = hintBesidePanel(path(back, object, chrome, spot, 0, 0, 0, hint), spot);
     s.slotA.clear();
     s.slotB = ket::scene::actionSlotText(u'S', spot, 0, 0, 0, u'0');
     s.slotC = handHoldingFrame(spot);
@@ -54,6 +58,11 @@ Step doubleClick(const QString &back, const QString &object, const QString &chro
 Unit panelsUnit() {
     Step statusBar = path(pic::kDocs, u"00"_s, u"A5"_s, u"A3", 2, 0, 0, u"单击“查看”菜单，再单击“状态栏”"_s);
     statusBar.slotC = ket::scene::preMarkSlotText(u"A3", 2, u"A3ZT");
+    Step views = path(pic::kDocs, u"00"_s, u"A7"_s, u"23", 5, 0, 0, u"单击工具栏上的“查看”按钮，选择“详细信息”"_s);
+    views.hintAt = place::kLongHintLeft;
+    Step diskCleanup = path(pic::kDesktop, u"00"_s, u"00"_s, u"84", 10, 3, 2,
+                            u"单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"_s);
+    diskCleanup.hintAt = place::kHintOverStartButton;
     Step wordPad = path(pic::kIeWindow, u"00"_s, u"C0"_s, u"C1", 7, 0, 0, u"单击“文件”菜单，再单击“页面设置”"_s);
     wordPad.menuBarPos = u"W0120 0450"_s;
     return {
@@ -63,23 +72,20 @@ Unit panelsUnit() {
                      path(pic::kDocs, u"00"_s, u"A3"_s, u"A1", 4, 1, 0, u"单击“文件”→“新建”→“文件夹”"_s),
                      pic::kDocsNewFolder),
             question(u"利用“查看”菜单，隐藏“我的文档”窗口的状态栏。"_s, statusBar, pic::kDocs),
-            question(u"利用工具栏上的“查看”按钮，以“详细信息”方式显示“我的文档”中的文件。"_s,
-                     path(pic::kDocs, u"00"_s, u"A7"_s, u"23", 5, 0, 0, u"单击工具栏上的“查看”按钮，选择“详细信息”"_s),
-                     pic::kDocsDetails),
-            question(u"利用“开始”菜单启动“附件”中“系统工具”下的“磁盘清理”程序。"_s,
-                     path(pic::kDesktop, u"00"_s, u"00"_s, u"84", 10, 3, 2,
-                          u"单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"_s),
-                     pic::kDesktop),
+            question(u"利用工具栏上的“查看”按钮，以“详细信息”方式显示“我的文档”中的文件。"_s, views, pic::kDocsDetails),
+            question(u"利用“开始”菜单启动“附件”中“系统工具”下的“磁盘清理”程序。"_s, diskCleanup, pic::kDesktop),
             question(u"在窗口中利用“文件”菜单打开“页面设置”对话框。"_s, wordPad, pic::kIeWindow),
             question(u"在“控制面板”的分类视图中打开“打印机和其它硬件”。"_s,
-                     onTaskbarHint(path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"46", 0, 0, 0, u"单击“打印机和其它硬件”"_s)),
+                     hintBesidePanel(path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"46", 0, 0, 0, u"单击“打印机和其它硬件”"_s),
+                                     u"46"),
                      pic::kPrintersHardware),
             question(u"在“控制面板”的经典视图中打开“显示”。"_s,
                      doubleClick(pic::kControlPanelClassic, u"N1"_s, u"A1"_s, u"46", u"双击“显示”图标"_s),
                      pic::kControlPanelClassic),
             question(u"在“我的电脑”窗口中查看本地磁盘 (C:) 的属性。"_s,
-                     onTaskbarHint(path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 10, 0, 0,
-                                        u"右键单击“本地磁盘 (C:)”，选择“属性”"_s)),
+                     hintBesidePanel(path(pic::kMyComputer, u"PC"_s, u"A3"_s, u"95", 10, 0, 0,
+                                          u"右键单击“本地磁盘 (C:)”，选择“属性”"_s),
+                                     u"95"),
                      pic::kMyComputer),
             question(u"在桌面上打开“网上邻居”。"_s,
                      doubleClick(pic::kDesktop, u"00"_s, u"M0"_s, u"63", u"双击桌面上的“网上邻居”图标"_s),

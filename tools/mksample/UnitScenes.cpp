@@ -69,14 +69,14 @@ Question objects() {
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
               .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"96"),
               .hint = u"双击“本地磁盘 (D:)”"_s,
-              .hintAt = place::kHintOnTaskbar},
+              .hintAt = place::hintOverAddressBar(place::spot(96))},
              {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(5)),
               .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“打印机和其它硬件”"_s,
-              .hintAt = place::kHintOnTaskbar},
+              .hintAt = place::hintOverAddressBar(place::controlPanelSpot(0, 46))},
              {.action = u"0001"_s, .back = pic::kControlPanelClassic, .object = u"N1"_s,
               .target = box(place::classicIcon(5)),
               .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“显示”图标"_s,
-              .hintAt = place::kHintOnTaskbar},
+              .hintAt = place::hintOverAddressBar(place::controlPanelSpot(1, 46))},
              {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
               .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
              {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
@@ -96,6 +96,8 @@ Question imageSlots() {
                                     slot(3, tileAt(2, 0), u"000000"_s), slot(4, tileAt(3, 0), u"888888"_s),
                                     slot(5, tileAt(4, 2), u"888888"_s), slot(6, tileAt(5, 0), u"000000"_s)};
     // Picture 6 lies over the target; a click on it goes on by its branch.
+    // Its slot is a window of its own, above the target's frame: the box
+    // reaches a little beyond the picture so that the frame shows round it.
     Image sixthOverTarget = slot(6, tileAt(5, 3), u"888888"_s);
     sixthOverTarget.branch = u'4';
     const std::vector<Image> third{slot(1, tileAt(0, 3), u"888888"_s), slot(3, tileAt(2, 3), u"888888"_s),
@@ -109,7 +111,7 @@ Question imageSlots() {
               .cursor = cursorSlotText(u'M', u'0', 1), .hint = u"单击“图片 3”"_s},
              {.action = u"0001"_s, .target = box(tileAt(1, 2)), .images = second,
               .cursor = cursorSlotText(u'S', u'0', 3), .hint = u"单击移到下方的“图片 2”"_s},
-             {.action = u"0001"_s, .target = box(tileAt(5, 3)), .images = third,
+             {.action = u"0001"_s, .target = box(tileAt(5, 3).adjusted(-3, -3, 3, 3)), .images = third,
               .cursor = cursorSlotText(u'M', u'0', 99), .hint = u"单击最右边的“图片 6”"_s},
              {.action = u"8002"_s, .images = {slot(5, dragFrom, sections::tile(5))},
               .hint = u"将“图片 5”向右拖动约 300 像素"_s, .hintAt = QPoint(place::twips(dragFrom.x()), place::twips(dragFrom.bottom() + 8)),
@@ -147,7 +149,7 @@ Question typingOne() {
               .style = inputStyleText(120, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
               .answer = u"工作报告"_s, .hint = u"工作报告"_s},
              {.action = u"0024"_s, .back = pic::kDocsRenaming, .input = box(name),
-              .style = inputStyleText(90, u'R', 0, 4, 0, 5), .initText = u"报告.doc"_s, .answer = u"练习"_s},
+              .style = inputStyleText(90, u'R', 0, 4, 0, 5), .answer = u"练习"_s},
              end(pic::kDocsRenamed)}};
 }
 

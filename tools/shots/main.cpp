@@ -5,6 +5,8 @@
 // desktop's handler for that click is still to come, the picture shows what
 // the click does today.  Runs offscreen at 96 DPI on a 1024 x 768 screen.
 //   shots OUTDIR [UNIT,QUESTION,STEP ...]   (the steps also as scene-U-Q-S.png)
+//   shots OUTDIR hand,UNIT,QUESTION,STEP   (in hand-holding, the panel up: hand-U-Q-S.png)
+// UNIT counts from 0, QUESTION and STEP from 1.
 #include "SpotOutlines.h"
 
 #include "common/Descriptor.h"
@@ -179,7 +181,12 @@ public:
     // A window as it stands.
     void photographWindow(forms::Form &w, const QString &name) {
         save(w, name);
-        // Back to the unit the desktop's pictures are taken on.
+        backToPanelUnit();
+    }
+
+    // Back to the unit the desktop's pictures are taken on, after an
+    // exercise was started.
+    void backToPanelUnit() {
         ModData.FileBase = ket::state::kUnitFileBase;
         ModData.RunMode = ket::state::kPractice;
         ModData.QuestionCount = ket::state::kMaxQuestions;
@@ -202,6 +209,31 @@ public:
         useUnit(unit);
         photograph(desktop(question, step), u"scene-%1-%2-%3"_s.arg(unit).arg(question).arg(step));
         useUnit(kPanelUnit);
+    }
+
+    // A step in hand-holding as the examinee sees it: the question chosen
+    // on the panel's grid (a load ends hand-holding), the panel's
+    // hand-holding button pressed, the hint and its frames laid, the panel
+    // where it opens over the desktop.
+    void handHolding(int unit, int question, int step) {
+        ket::unitStarter(unit, folder_.programDir());
+        startExercise(StartForm::Unit);
+        advance(100);
+        FrmTm &tm = *FrmTm_;
+        click(tm.CmdSelect);
+        click(tm.CmTNO[question]);
+        advance(100);
+        click(tm.CmdCZTS);
+        // Each step in turn: a kept background is the one an earlier step showed.
+        for (int s = 2; s <= step; ++s) (void)desktop(question, s);
+        advance(100); // the frames are laid a tick after the build
+        FrmMain &w = *FrmMain_;
+        QPixmap picture = w.widget()->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(w.widget()->mapFromGlobal(tm.widget()->mapToGlobal(QPoint())), tm.widget()->grab());
+        painter.end();
+        save(picture, u"hand-%1-%2-%3"_s.arg(unit).arg(question).arg(step));
+        backToPanelUnit();
     }
 
 private:
@@ -392,7 +424,7 @@ const Screen kScreens[] = {
 
 int main(int argc, char **argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shots OUTDIR [UNIT,QUESTION,STEP ...]\n");
+        std::fprintf(stderr, "usage: shots OUTDIR [[hand,]UNIT,QUESTION,STEP ...]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
@@ -406,12 +438,16 @@ int main(int argc, char **argv) {
         shots.reset();
     }
     for (int i = 2; i < argc; ++i) {
-        const QStringList at = QString::fromLocal8Bit(argv[i]).split(u',');
+        QString arg = QString::fromLocal8Bit(argv[i]);
+        const bool hand = arg.startsWith(u"hand,"_s);
+        if (hand) arg.remove(0, 5);
+        const QStringList at = arg.split(u',');
         if (at.size() != 3) {
-            std::fprintf(stderr, "shots: %s is not UNIT,QUESTION,STEP\n", argv[i]);
+            std::fprintf(stderr, "shots: %s is not [hand,]UNIT,QUESTION,STEP\n", argv[i]);
             return 2;
         }
-        shots.scene(at[0].toInt(), at[1].toInt(), at[2].toInt());
+        if (hand) shots.handHolding(at[0].toInt(), at[1].toInt(), at[2].toInt());
+        else shots.scene(at[0].toInt(), at[1].toInt(), at[2].toInt());
         shots.reset();
     }
     return 0;
