@@ -26,6 +26,7 @@ void initApplication() {
     base.setPointSizeF(9);
     QApplication::setFont(base);
     QApplication::setQuitOnLastWindowClosed(false);
+    watchHeldKeys();
 }
 
 } // namespace forms
