@@ -35,6 +35,10 @@ int keyAsciiOf(const QKeyEvent &e);
 // Made once with the application: a held key's repeats and its release act
 // only on the window it went down on, while no other has been active since.
 void watchHeldKeys();
+// Whether each key release the window system sends is the key's real one;
+// else a held key's repeat may come as a release and a press, and only what
+// follows a release tells which it was.
+bool keyReleasesAreReal();
 
 // --- pointers
 // The cursor of a stock number; nullopt for 0, 99 and unknown numbers

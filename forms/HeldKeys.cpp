@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPlatformSurfaceEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -29,23 +30,33 @@ namespace {
 // acts wherever it lands.
 //
 // Which presses are repeats: on X, from the keys as the server sent them,
-// read before Qt routes them (a repeat is a release and a press of one
-// time, or a press of a key that is down where the server sends no release
-// with it).  Qt's own mark misses
-// the repeats it hands on as plain presses.  Offscreen, the keys come from
-// the window system as X sends them without that help.
+// read before Qt routes them (the server is asked to repeat with presses
+// alone, so a press of a key that is down is a repeat; where it cannot,
+// its repeat is a release and a press of one time).  As a window of ours
+// gets the focus the server tells which keys are down: one let go while
+// another program had the focus must not make the next press a repeat.
+// Qt's own mark misses the repeats it hands on as plain presses.
+// Offscreen, the keys come from the window system as X sends them without
+// that help.
 
 class KeyGate final : public QObject {
 public:
     KeyGate() : QObject(qApp) {
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { ++activations_; });
-        fromServer_ = platform::watchServerKeys([this](const platform::ServerKey &k) { serverKey(k); });
+        realReleases_ = platform::askForRealKeyReleases();
+        fromServer_ = platform::watchServerKeys([this](const platform::ServerKey &k) { serverKey(k); },
+                                                [this](const platform::HeldKeys &held) { serverHeld(held); });
         qApp->installEventFilter(this);
     }
+
+    bool realReleases() const { return realReleases_; }
 
 protected:
     bool eventFilter(QObject *receiver, QEvent *e) override {
         const QEvent::Type type = e->type();
+        if (type == QEvent::PlatformSurface && receiver->isWindowType() &&
+            static_cast<QPlatformSurfaceEvent *>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceCreated)
+            platform::reportHeldKeysOnFocus(static_cast<QWindow *>(receiver)->winId());
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) return false;
         // Keys from the window system enter at a window, which hands them
         // to its widgets; a shortcut is looked for before.
@@ -118,6 +129,16 @@ private:
         if (presses_.size() > kPressesKept) presses_.pop_front();
     }
 
+    // The keys held as a window of ours gets the focus: one let go while
+    // another program had it is up, one pressed meanwhile is down (its
+    // repeats are repeats).
+    void serverHeld(const platform::HeldKeys &held) {
+        for (auto k = lastFromServer_.begin(); k != lastFromServer_.end(); ++k)
+            k->down = k.key() < held.size() && held[k.key()];
+        for (std::size_t code = 0; code < held.size(); ++code)
+            if (held[code]) lastFromServer_[quint32(code)].down = true;
+    }
+
     // The server's press that Qt hands on as `e`; those before it that
     // never reached a window are done with too.
     bool serverRepeat(const QKeyEvent &e, bool take) {
@@ -142,8 +163,8 @@ private:
     bool fromServer_ = false;
     bool realReleases_ = false;
     struct ServerState {
-        bool down;
-        quint32 time;
+        bool down = false;
+        quint32 time = 0;
     };
     QHash<quint32, ServerState> lastFromServer_;
     struct ServerPress {
@@ -168,5 +189,7 @@ QPointer<KeyGate> gate;  // the application's child
 void watchHeldKeys() {
     if (!gate) gate = new KeyGate;
 }
+
+bool keyReleasesAreReal() { return gate && gate->realReleases(); }
 
 } // namespace forms

@@ -5,6 +5,7 @@
 // modal one blocks.  Off X there is no server and nothing to see.
 #include <QtGlobal>
 
+#include <bitset>
 #include <functional>
 
 namespace platform {
@@ -15,8 +16,24 @@ struct ServerKey {
     bool down;
 };
 
-// `seen` gets every key the server sends, in its order, before Qt handles
-// it.  False, and nothing seen, off X.
-bool watchServerKeys(std::function<void(const ServerKey &)> seen);
+// Asks the X server to repeat a held key with presses alone, not with a
+// release and a press each time (the keyboard extension's detectable
+// auto-repeat, a setting of the program's own connection): every release
+// it sends is then the key's real one.  False off X or where the server
+// cannot.
+bool askForRealKeyReleases();
+
+// The keys held down, by their codes.
+using HeldKeys = std::bitset<256>;
+
+// What the server sends, in its order, before Qt handles it: `key` gets
+// every key going down or up; `held` the keys held down at the moment one
+// of the program's windows got the focus (a key may have gone down or up
+// while another program had it).  False, and nothing seen, off X.
+bool watchServerKeys(std::function<void(const ServerKey &)> key, std::function<void(const HeldKeys &)> held);
+
+// Asks the server to report the held keys each time `window` (a native
+// window of the program) gets the focus.
+void reportHeldKeysOnFocus(quintptr window);
 
 } // namespace platform

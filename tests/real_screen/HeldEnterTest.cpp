@@ -1,7 +1,8 @@
 // Enter held down on the first hand-in confirmation, the X server repeating
 // it: the press hands on to the second confirmation, whose 交卷 waits for a
 // press of its own; the score sheet that a fresh Enter opens stays however
-// long that Enter is held.
+// long that Enter is held.  A key let go while no window of the program had
+// the focus is pressed afresh next time.
 #include "RealScreenFixture.h"
 
 #include "panel/FrmChengji.h"
@@ -68,6 +69,44 @@ TEST_F(RealHeldKeys, EnterHeldOnTheFirstConfirmationLeavesTheSecondWaiting) {
     EXPECT_FALSE(FrmEnd2_.exists());
     EXPECT_NE(records(), before) << "the hand-in wrote its records";
     EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
+// Enter presses a window's button, which hides the window: with no other
+// window of the program on the screen, Enter is let go where the program
+// does not see it.  The next Enter, on a window shown later, is a fresh one.
+TEST_F(RealHeldKeys, AKeyLetGoWhileNoWindowOfTheProgramHadTheFocusPressesAfresh) {
+    struct FrmOne : forms::Form {
+        forms::CommandButton CmdOK{this, QStringLiteral("确定")};
+        int clicks = 0;
+        explicit FrmOne(int leftTwips) {
+            Move(leftTwips, 1500, 4500, 3000);
+            CmdOK.Move(600, 600, 1200, 450);
+            CmdOK.Click = [this] {
+                ++clicks;
+                Hide();
+            };
+        }
+    } first(1500), second(3000);
+    first.Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(first));
+    ASSERT_NO_FATAL_FAILURE(waitFocused(first.CmdOK));
+
+    InputDevice &keyboard = inputDevice();
+    keyboard.keyDown(Qt::Key_Return, false, QStringLiteral("\r"));
+    keyboard.settle();
+    ASSERT_EQ(first.clicks, 1);
+    const QDeadlineTimer unfocused(5000);
+    while (QGuiApplication::focusWindow() && !unfocused.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "no window of the program has the focus";
+    keyboard.keyUp(Qt::Key_Return, false, QStringLiteral("\r"));
+    keyboard.settle();
+
+    second.Show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(second));
+    ASSERT_NO_FATAL_FAILURE(waitFocused(second.CmdOK));
+    input::key(Qt::Key_Return);
+    EXPECT_EQ(second.clicks, 1);
 }
 
 } // namespace
