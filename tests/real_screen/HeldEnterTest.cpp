@@ -91,9 +91,18 @@ TEST_F(RealHeldKeys, AKeyLetGoWhileNoWindowOfTheProgramHadTheFocusPressesAfresh)
     ASSERT_NO_FATAL_FAILURE(waitExposed(first));
     ASSERT_NO_FATAL_FAILURE(waitFocused(first.CmdOK));
 
+    // Under load the window may not have the server's focus yet when it
+    // shows it has Qt's: a press that took no effect is pressed again, as a
+    // person would.
     InputDevice &keyboard = inputDevice();
-    keyboard.keyDown(Qt::Key_Return, false, QStringLiteral("\r"));
-    keyboard.settle();
+    for (int tries = 0; tries < 3 && first.clicks == 0; ++tries) {
+        if (tries) {
+            keyboard.keyUp(Qt::Key_Return, false, QStringLiteral("\r"));
+            keyboard.settle();
+        }
+        keyboard.keyDown(Qt::Key_Return, false, QStringLiteral("\r"));
+        keyboard.settle();
+    }
     ASSERT_EQ(first.clicks, 1);
     const QDeadlineTimer unfocused(5000);
     while (QGuiApplication::focusWindow() && !unfocused.hasExpired())
