@@ -37,6 +37,7 @@ void initApplication() {
     QApplication::setFont(base);
     QApplication::setQuitOnLastWindowClosed(false);
     if (!platformRaises() && !nextHandler) nextHandler = qInstallMessageHandler(dropRaiseWarning);
+    watchHeldKeys();
 }
 
 } // namespace forms

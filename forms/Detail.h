@@ -31,6 +31,15 @@ int keyCodeOf(const QKeyEvent &e);
 // Ctrl+letter 1-26, else the character's code; 0 when it types nothing.
 int keyAsciiOf(const QKeyEvent &e);
 
+// --- held keys
+// Made once with the application: a held key's repeats and its release act
+// only on the window it went down on, while no other has been active since.
+void watchHeldKeys();
+// Whether each key release the window system sends is the key's real one;
+// else a held key's repeat may come as a release and a press, and only what
+// follows a release tells which it was.
+bool keyReleasesAreReal();
+
 // --- pointers
 // The cursor of a stock number; nullopt for 0, 99 and unknown numbers
 // (the control then shows its container's pointer).

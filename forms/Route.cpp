@@ -133,15 +133,17 @@ void routeMouse(EventSource &s, QWidget *receiver, QMouseEvent *me, const std::f
 
 // --- key releases ------------------------------------------------------------
 //
-// X repeats a held key as a release and a press with one time stamp.  Qt
-// marks the pair as a repeat only when the press is already at hand as it
-// reads the release; when it comes a moment later, the release looks like
-// the key's real one.  So a key's release is held back until the next key
-// or button shows whether the press of a repeat follows: a held key raises
-// KeyDown with each repeat but KeyUp once, when it is let go, and a step
-// that a KeyUp completes does not complete while the key is still down.
-// The control's own handling of the release waits with it: a button that
-// Space presses on its release is pressed once, however long it is held.
+// A held key raises KeyDown with each repeat but KeyUp once, when it is let
+// go: a step that a KeyUp completes does not complete while the key is
+// still down, and a button that Space presses on its release is pressed
+// once, however long it is held.  On X the server is asked to repeat with
+// presses alone (forms/HeldKeys.cpp), and each release is the real one.
+// Where it cannot be asked (offscreen, an X server without the keyboard
+// extension), a repeat is a release and a press with one time stamp, which
+// Qt marks as a repeat only when the press is already at hand as it reads
+// the release.  So there a key's release is held back until the next key
+// or button shows whether the press of a repeat follows; the control's own
+// handling of the release waits with it.
 
 struct HeldRelease {
     QPointer<QWidget> widget;
@@ -160,7 +162,8 @@ std::optional<HeldRelease> heldRelease;
 quint64 releasesHeld = 0;
 
 // On X the press of a repeat may still be on its way when Qt has handed the
-// release over; offscreen, whatever follows is already there.
+// release over; offscreen, whatever follows is already there.  (Only an X
+// server without the keyboard extension leaves this to the clock.)
 int releaseHoldMs() { return QGuiApplication::platformName() == QLatin1String("xcb") ? 30 : 0; }
 
 // The held release turns out to be the key's real one.
@@ -253,7 +256,10 @@ bool routeEvent(EventSource &s, QWidget *receiver, QEvent *e, const std::functio
     }
     case QEvent::KeyRelease: {
         auto *ke = static_cast<QKeyEvent *>(e);
-        if (ke->isAutoRepeat()) base(e);
+        if (keyReleasesAreReal()) {
+            dispatch([&] { s.raiseKeyUp(keyCodeOf(*ke), shiftOf(ke->modifiers())); });
+            base(e);
+        } else if (ke->isAutoRepeat()) base(e);
         else holdRelease(s, receiver, *ke, base);
         e->accept();
         return true;

@@ -4,9 +4,11 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config qt6-base-dev qt6-base-private-dev qt6-image-formats-plugins libgl1-mesa-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-zenhei zlib1g-dev
+      # The keys as the X server sends them, on Qt's own connection.
+      libx11-dev libxcb1-dev
       # The real-screen suite: a virtual X screen, a window manager, input
       # from the X server's test extension, xprop and xdotool for the program.
-      libx11-dev libxtst-dev xvfb xauth openbox x11-utils xdotool)
+      libxtst-dev xvfb xauth openbox x11-utils xdotool)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,11 +3,15 @@
 // comes a moment after the release.  KeyDown repeats; KeyUp comes once, when
 // the key is really let go.
 #include "forms/Forms.h"
+#include "forms/MessageBox.h"
 #include "testsupport/Input.h"
 #include "testsupport/TestRig.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace forms;
 namespace input = ket::testsupport::input;
@@ -66,20 +70,29 @@ TEST(HeldKey, AKeyTypedTwiceIsLetGoTwice) {
     EXPECT_EQ(f.ups, (std::vector<std::string>{"90 s0", "90 s0"}));
 }
 
+// A window with its one button, 交卷, the default one: a click counts and
+// runs `then`.
+struct FrmButton : Form {
+    CommandButton CmdOK{this, QStringLiteral("交卷")};
+    int clicks = 0;
+    std::function<void()> then;
+    explicit FrmButton(int leftTwips = 0) {
+        Move(leftTwips, leftTwips, 4500, 3000);
+        CmdOK.Move(600, 600, 1200, 450);
+        CmdOK.setDefault(true);
+        CmdOK.Click = [this] {
+            ++clicks;
+            if (then) then();
+        };
+    }
+};
+
 // Space presses a focused button when it is let go: held, it presses the
 // button once, not once for each repeat (a hand-in confirmation's focused
 // 交卷 must not be pressed again on the next one by the same key).
 TEST(HeldKey, SpaceHeldOnAFocusedButtonPressesItOnceWhenLetGo) {
     TestRig rig;
-    struct FrmButton : Form {
-        CommandButton CmdOK{this, QStringLiteral("交卷")};
-        int clicks = 0;
-        FrmButton() {
-            Move(0, 0, 4500, 3000);
-            CmdOK.Move(600, 600, 1200, 450);
-            CmdOK.Click = [this] { ++clicks; };
-        }
-    } f;
+    FrmButton f;
     f.Show();
     input::click(*f.CmdOK.widget());
     f.clicks = 0;
@@ -90,6 +103,65 @@ TEST(HeldKey, SpaceHeldOnAFocusedButtonPressesItOnceWhenLetGo) {
         input::holdKey(Qt::Key_Space, Qt::NoModifier, c.holdMs, [&] { clicksWhileHeld = f.clicks; });
         EXPECT_EQ(clicksWhileHeld, 0) << c.name;
         EXPECT_EQ(f.clicks, 1) << c.name;
+    }
+}
+
+// A key held down acts on the window it went down on: a window that opens
+// while it is held takes nothing from its repeats (a hand-in confirmation's
+// Enter must not press the next one's 交卷, nor the score sheet's button),
+// and acts on the next fresh press as ever.  The windows that open: a
+// confirmation with its default button, a window taking keys itself (the
+// desktop, the panel), the old toolkit's message box.
+struct FrmKeys : Form {
+    int acted = 0;
+    FrmKeys() {
+        Move(600, 600, 4500, 3000);
+        KeyDown = [this](int &, int) { ++acted; };
+        KeyUp = [this](int &, int) { ++acted; };
+        KeyPress = [this](int &) { ++acted; };
+    }
+};
+
+TEST(HeldKey, AWindowThatOpensWhileAKeyIsHeldTakesNothingFromItsRepeats) {
+    TestRig rig;
+    FrmButton confirm(600);
+    FrmKeys keys;
+    MessageBox box(QMessageBox::NoIcon, QStringLiteral("重要提示"), QStringLiteral("是否确定交卷?"));
+    QAbstractButton *boxYes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+    box.setDefaultButton(static_cast<QPushButton *>(boxYes));
+    int boxActed = 0;
+    QObject::connect(&box, &QMessageBox::buttonClicked, [&](QAbstractButton *) {
+        ++boxActed;
+        box.hide();
+    });
+    const struct {
+        const char *name;
+        std::function<void()> show;
+        std::function<int()> acted;
+        std::function<bool()> shows;
+    } cases[] = {
+        {"a confirmation", [&] { confirm.Show(); }, [&] { return confirm.clicks; }, [&] { return confirm.Visible(); }},
+        {"a window's own keys", [&] { keys.Show(); }, [&] { return keys.acted; }, [&] { return keys.Visible(); }},
+        {"a message box", [&] { box.show(); }, [&] { return boxActed; }, [&] { return box.isVisible(); }},
+    };
+    for (const auto &c : cases) {
+        FrmButton first;
+        first.then = [&] {
+            first.Hide();
+            c.show();
+        };
+        first.Show();
+        input::click(*first.widget(), QPoint(2, 2));
+        const int before = c.acted();
+        input::holdKey(Qt::Key_Return, Qt::NoModifier, 1000);
+        EXPECT_FALSE(first.Visible()) << c.name << ": the press acts where it went down";
+        EXPECT_TRUE(c.shows()) << c.name;
+        EXPECT_EQ(c.acted(), before) << c.name;
+        input::key(Qt::Key_Return);
+        EXPECT_GT(c.acted(), before) << c.name << ": a fresh press acts";
+        confirm.Hide();
+        keys.Hide();
+        box.hide();
     }
 }
 
