@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -245,19 +246,34 @@ public:
 private:
     static constexpr int kReactionMs = 60;
     static constexpr int kArrivalMs = 10000;
+    static constexpr int kPlacingMs = 2000;
 
-    // Where `at` of `w` is on the screen in pixels as the X server has its
-    // window now: the position Qt keeps of a window may lag behind the window
-    // manager's placing of it, and a person clicks on what the screen shows.
+    // Where `at` of `w` is on the screen in pixels, as a person sees it: a
+    // window the program has just moved is waited for until the X server has
+    // it where the program put it, but the server has the last word, since
+    // the place Qt keeps of a window may lag behind the window manager's
+    // placing of it.
     QPointF nativeOnScreen(QWidget &w, QPoint at) {
         QWidget *top = w.window();
         const QPointF local = QPointF(w.mapTo(top, at)) * w.devicePixelRatioF();
-        int x = 0, y = 0;
-        Window child = 0;
-        if (top->windowHandle() && XTranslateCoordinates(dpy_, static_cast<Window>(top->winId()), DefaultRootWindow(dpy_),
-                                                         qRound(local.x()), qRound(local.y()), &x, &y, &child))
+        const auto onServer = [&]() -> std::optional<QPointF> {
+            int x = 0, y = 0;
+            Window child = 0;
+            if (!top->windowHandle() || !XTranslateCoordinates(dpy_, static_cast<Window>(top->winId()),
+                                                               DefaultRootWindow(dpy_), qRound(local.x()),
+                                                               qRound(local.y()), &x, &y, &child))
+                return std::nullopt;
             return QPointF(x, y);
-        return QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF();
+        };
+        const auto placed = [&] { return QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF(); };
+        std::optional<QPointF> server = onServer();
+        const QDeadlineTimer settled(kPlacingMs);
+        while (server && *server != placed() && !settled.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+            server = onServer();
+        }
+        return server.value_or(placed());
     }
 
     void pointerToNative(QPointF global) {
