@@ -1,6 +1,5 @@
 // The X server's input as the tests give it on a busy machine: the clicks of
-// a double click reach the program as one, and a click lands where the
-// screen shows its target.
+// a double click reach the program as one.
 #include "RealScreenFixture.h"
 
 #include <QApplication>
