@@ -5,16 +5,20 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace ket::testsupport {
 
@@ -79,18 +83,8 @@ bool takesFocusOnClick(const QWidget &top) {
 // the window's QWindow and goes the way a platform plugin's event goes.
 class WindowSystemDevice final : public InputDevice {
 public:
-    void pointerTo(QWidget &w, QPoint at) override {
-        global_ = w.mapToGlobal(at);
-        // While a button is held the window pressed keeps the pointer, as the
-        // X server's implicit grab has it.
-        if (!buttons_) {
-            top_ = w.window();
-            window_ = top_->windowHandle();
-        }
-        // The program asks QCursor where the pointer is (popup menus).
-        QCursor::setPos(global_);
-        send(QEvent::MouseMove, Qt::NoButton);
-    }
+    void pointerTo(QWidget &w, QPoint at) override { movePointer(w.mapToGlobal(at), w.window()); }
+    void pointerToScreen(QPoint global) override { movePointer(global, QApplication::topLevelAt(global)); }
 
     void buttonDown(Qt::MouseButton b) override {
         if (!window_) return;
@@ -102,6 +96,13 @@ public:
     void buttonUp(Qt::MouseButton b) override {
         buttons_ &= ~Qt::MouseButtons(b);
         send(QEvent::MouseButtonRelease, b);
+    }
+
+    void doubleClick(Qt::MouseButton b) override {
+        for (int i = 0; i < 2; ++i) {
+            buttonDown(b);
+            buttonUp(b);
+        }
     }
 
     void keyDown(int key, bool keypad, const QString &text) override {
@@ -139,7 +140,23 @@ public:
         time_ += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
     }
 
+    QPoint onScreen(QWidget &w, QPoint at) override { return w.mapToGlobal(at); }
+    QWidget *windowAt(QPoint global) override { return QApplication::topLevelAt(global); }
+
 private:
+    void movePointer(QPoint global, QWidget *top) {
+        global_ = global;
+        // While a button is held the window pressed keeps the pointer, as the
+        // X server's implicit grab has it.
+        if (!buttons_) {
+            top_ = top;
+            window_ = top ? top->windowHandle() : nullptr;
+        }
+        // The program asks QCursor where the pointer is (popup menus).
+        QCursor::setPos(global_);
+        send(QEvent::MouseMove, Qt::NoButton);
+    }
+
     void activateForClick() {
         if (!top_ || QGuiApplication::focusWindow() == window_ || !takesFocusOnClick(*top_)) return;
         window_->requestActivate();
@@ -318,6 +335,19 @@ void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::Key
 }
 } // namespace
 
+void moveTo(QPoint global) {
+    InputDevice &d = readyDevice();
+    d.pointerToScreen(global);
+    d.settle();
+}
+
+void release(QPoint global, Qt::MouseButton b) {
+    InputDevice &d = readyDevice();
+    d.pointerToScreen(global);
+    d.buttonUp(b);
+    d.settle();
+}
+
 void press(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
     workButton(w, at, b, mods, kDown);
 }
@@ -334,10 +364,7 @@ void doubleClick(QWidget &w, std::optional<QPoint> at) {
     InputDevice &d = readyDevice();
     waitShown(w);
     d.pointerTo(w, middleOr(w, at));
-    for (int i = 0; i < 2; ++i) {
-        d.buttonDown(Qt::LeftButton);
-        d.buttonUp(Qt::LeftButton);
-    }
+    d.doubleClick(Qt::LeftButton);
     d.settle();
 }
 
@@ -397,9 +424,30 @@ void type(const QString &text) {
 
 QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    QWidget *top = QApplication::topLevelAt(w.mapToGlobal(middleOr(w, at)));
+    InputDevice &d = inputDevice();
+    QWidget *top = d.windowAt(d.onScreen(w, middleOr(w, at)));
     return top && top != w.window() ? top : nullptr;
 }
+
+QPoint onScreen(QWidget &w, std::optional<QPoint> at) { return inputDevice().onScreen(w, middleOr(w, at)); }
+
+OpenWindowDeadline::OpenWindowDeadline(int ms, std::string what) : timer_(std::make_unique<QTimer>()) {
+    // Checked from whichever event loop runs: the box's or the menu's own.
+    QObject::connect(timer_.get(), &QTimer::timeout, [this, deadline = QDeadlineTimer(ms), what = std::move(what)] {
+        if (!deadline.hasExpired()) return;
+        QWidget *popup = QApplication::activePopupWidget();
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!popup && !modal) return;
+        if (!expired_) ADD_FAILURE() << what << " (" << (popup ? popup : modal)->metaObject()->className() << " open)";
+        expired_ = true;
+        if (popup) popup->close();
+        else if (auto *dialog = qobject_cast<QDialog *>(modal)) dialog->done(QDialog::Rejected);
+        else modal->close();
+    });
+    timer_->start(100);
+}
+
+OpenWindowDeadline::~OpenWindowDeadline() = default;
 
 } // namespace input
 } // namespace ket::testsupport

@@ -19,8 +19,11 @@
 #include <Qt>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
+class QTimer;
 class QWidget;
 
 namespace ket::testsupport {
@@ -31,8 +34,14 @@ public:
     virtual ~InputDevice() = default;
     // The pointer to `at` of `w` (any widget; the device finds its window).
     virtual void pointerTo(QWidget &w, QPoint at) = 0;
+    // The pointer to a point of the screen, whatever lies there.
+    virtual void pointerToScreen(QPoint global) = 0;
     virtual void buttonDown(Qt::MouseButton b) = 0;
     virtual void buttonUp(Qt::MouseButton b) = 0;
+    // Both clicks of a double click, sent as one: the window system sees
+    // them within its double-click time however long the sender is kept
+    // from running between them.
+    virtual void doubleClick(Qt::MouseButton b) = 0;
     // A key down or up.  `key` is a Qt key code of the key as it is marked
     // (modifier keys included: Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt;
     // Qt::Key_1, not Qt::Key_Exclam); `keypad` is true for the keypad's keys;
@@ -48,6 +57,13 @@ public:
     // The actions settle before and after: presses on either side of a
     // settle are two clicks, not one double click.
     virtual void settle() = 0;
+    // Where `at` of `w` is on the screen, as the window system has the
+    // window now.
+    virtual QPoint onScreen(QWidget &w, QPoint at) = 0;
+    // The top-level window of the program that the window system shows at
+    // `global`, above all others there; none when no window of the program is
+    // there.
+    virtual QWidget *windowAt(QPoint global) = 0;
 };
 
 // The device of this platform: QTest's offscreen, the X server's test
@@ -66,6 +82,11 @@ void release(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::
              Qt::KeyboardModifiers mods = Qt::NoModifier);
 void click(QWidget &w, std::optional<QPoint> at = {}, Qt::MouseButton b = Qt::LeftButton,
            Qt::KeyboardModifiers mods = Qt::NoModifier);
+// The pointer moved to, or the button let go at, a point of the screen: a
+// window manager that moves a window by its caption follows the pointer on
+// the screen, wherever the window is meanwhile.
+void moveTo(QPoint global);
+void release(QPoint global, Qt::MouseButton b = Qt::LeftButton);
 void doubleClick(QWidget &w, std::optional<QPoint> at = {});
 // Pressed at `from`, moved in `moves` steps, released at `to`.
 void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardModifiers mods = Qt::NoModifier,
@@ -82,6 +103,27 @@ void type(const QString &text);
 // `w`'s own, as windows stack on the screen; none offscreen, where input
 // enters the window it is meant for.
 QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at = {});
+// Where `at` of `w` (its middle by default) is on the screen as a person sees
+// it; the window system may have placed a window where the program does not
+// know it yet.
+QPoint onScreen(QWidget &w, std::optional<QPoint> at = {});
+
+// A deadline for the popup menus and modal boxes that a test's input opens
+// and must close again: one still open once it has passed fails the test
+// with `what` and is closed, so that an input that missed ends the test
+// instead of leaving it in the window's own event loop for ever.
+class OpenWindowDeadline {
+public:
+    OpenWindowDeadline(int ms, std::string what);
+    ~OpenWindowDeadline();
+    OpenWindowDeadline(const OpenWindowDeadline &) = delete;
+    OpenWindowDeadline &operator=(const OpenWindowDeadline &) = delete;
+    bool expired() const { return expired_; }
+
+private:
+    std::unique_ptr<QTimer> timer_;
+    bool expired_ = false;
+};
 
 } // namespace input
 } // namespace ket::testsupport

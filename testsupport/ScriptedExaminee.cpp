@@ -223,10 +223,10 @@ bool ScriptedExaminee::followPath(const QString &slot) {
 namespace {
 // Runs `act` on the popup menu other than `opener` once it shows on the
 // screen, from the menu's own event loop; the wait ends with `context` or
-// after a few seconds.  On a real display the click that opens the menu
+// after some seconds.  On a real display the click that opens the menu
 // takes its time to come back from the X server, and the menu to be mapped.
 void onPopupShown(QObject &context, QMenu *opener, const std::function<void(QMenu &)> &act,
-                  QDeadlineTimer deadline = QDeadlineTimer(5000)) {
+                  QDeadlineTimer deadline = QDeadlineTimer(15000)) {
     QTimer::singleShot(5, &context, [&context, opener, act, deadline] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         const bool shown = menu && menu != opener && menu->windowHandle() && menu->windowHandle()->isExposed();
@@ -268,8 +268,8 @@ bool ScriptedExaminee::chooseContextMenuEntry(int code) {
         input::key(Qt::Key_Escape);
         return false;
     };
-    bool chosen = false;
-    QObject waiting;  // ends the wait for a menu that never shows
+    bool chosen = false, shown = false;
+    QObject *waiting = nullptr;  // ends the wait for a menu that never shows
     const auto chooseInSubmenu = [&](QMenu &sub) {
         if (!walkTo(&sub, actionFor(&sub, *inMenu, entry))) {
             if (QApplication::activePopupWidget()) input::key(Qt::Key_Escape);
@@ -286,11 +286,24 @@ bool ScriptedExaminee::chooseContextMenuEntry(int code) {
             return;
         }
         input::key(Qt::Key_Right);
-        onPopupShown(waiting, &menu, chooseInSubmenu);
+        onPopupShown(*waiting, &menu, chooseInSubmenu);
     };
     forms::DialogService *scripted = forms::setDialogs(nullptr);
-    onPopupShown(waiting, nullptr, choose);
-    click(desk_.Label1, forms::vbRightButton);
+    {
+        // A menu that the keys left open fails the test instead of holding it.
+        input::OpenWindowDeadline closed(30000, "a context menu stayed open");
+        // A right click that opened no menu is given again, as a person does.
+        for (int i = 0; i < 3 && !shown; ++i) {
+            QObject attempt;
+            waiting = &attempt;
+            onPopupShown(attempt, nullptr, [&](QMenu &menu) {
+                shown = true;
+                choose(menu);
+            });
+            click(desk_.Label1, forms::vbRightButton);
+        }
+        waiting = nullptr;
+    }
     forms::setDialogs(scripted);
     last_ = QStringLiteral("context menu %1").arg(code);
     return chosen;

@@ -1,6 +1,7 @@
 #include "testsupport/XTestInput.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -14,8 +15,11 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 // Xlib's macros (None, Bool, KeyPress, ...) clash with Qt's names: its
 // headers come last, and this file builds on its own, outside the unity
@@ -152,14 +156,22 @@ public:
         XCloseDisplay(dpy_);
     }
 
-    void pointerTo(QWidget &w, QPoint at) override {
-        const QPointF global = QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF();
-        pointer_ = global.toPoint();
-        XTestFakeMotionEvent(dpy_, -1, qRound(global.x()), qRound(global.y()), CurrentTime);
-        XFlush(dpy_);
-    }
+    void pointerTo(QWidget &w, QPoint at) override { pointerToNative(nativeOnScreen(w, at)); }
+    void pointerToScreen(QPoint global) override { pointerToNative(QPointF(global) * qApp->devicePixelRatio()); }
     void buttonDown(Qt::MouseButton b) override { button(b, true); }
     void buttonUp(Qt::MouseButton b) override { button(b, false); }
+    void doubleClick(Qt::MouseButton b) override {
+        keepApart();
+        // One request to the server for the four events: it stamps them with
+        // its own time as it takes them in, so nothing that keeps this process
+        // (or the program) from running can make two clicks of them.
+        for (int i = 0; i < 2; ++i) {
+            XTestFakeButtonEvent(dpy_, xButton(b), True, CurrentTime);
+            XTestFakeButtonEvent(dpy_, xButton(b), False, CurrentTime);
+        }
+        buttonsSent_ += 4;
+        XFlush(dpy_);
+    }
     void keyDown(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, true); }
     void keyUp(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, false); }
     // The server repeats a held key by itself.
@@ -174,6 +186,9 @@ public:
         // message sent behind it then arrives at Qt after the input did.
         XSync(dpy_, False);
         XSync(dpy_, False);
+        // The server has stamped the last press by now at the latest: the
+        // next click's press keeps its distance from this moment.
+        if (!apart_) sincePress_.start();
         const quint32 serial = ++serial_;
         XEvent ev{};
         ev.xclient.type = ClientMessage;
@@ -185,8 +200,10 @@ public:
         XFlush(dpy_);
         // A settle nested in this one (a menu's event loop running while it
         // waits) may have seen a later marker already.
-        waitUntil([&] { return filter_->seen >= serial; }, 5000);
-        if (filter_->seen < serial) throw std::runtime_error("X input did not arrive within 5 s");
+        waitUntil([&] { return filter_->seen >= serial; }, kArrivalMs);
+        // Thrown, it would have to pass through the event loops of the
+        // program's windows (a message box's, a menu's) that this may run in.
+        if (filter_->seen < serial) ADD_FAILURE() << "the X input did not arrive within " << kArrivalMs << " ms";
         // But a window manager that takes a click to activate the window
         // (a grab) hands the button on in its own time: wait for every
         // button and key sent.  One that went to another client's window
@@ -205,8 +222,65 @@ public:
         QCoreApplication::processEvents();
     }
 
+    QPoint onScreen(QWidget &w, QPoint at) override {
+        return (nativeOnScreen(w, at) / w.devicePixelRatioF()).toPoint();
+    }
+
+    QWidget *windowAt(QPoint global) override {
+        QHash<Window, QWidget *> ours;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowHandle()) ours.insert(static_cast<Window>(top->winId()), top);
+        // Down from the root through the window manager's frames, each time
+        // to the child shown at the point.
+        const QPointF native = QPointF(global) * qApp->devicePixelRatio();
+        const Window root = DefaultRootWindow(dpy_);
+        Window from = root, child = 0;
+        int x = 0, y = 0;
+        while (XTranslateCoordinates(dpy_, root, from, qRound(native.x()), qRound(native.y()), &x, &y, &child) && child) {
+            if (QWidget *top = ours.value(child)) return top;
+            from = child;
+        }
+        return nullptr;
+    }
+
 private:
     static constexpr int kReactionMs = 60;
+    static constexpr int kArrivalMs = 10000;
+    static constexpr int kPlacingMs = 2000;
+
+    // Where `at` of `w` is on the screen in pixels, as a person sees it: a
+    // window the program has just moved is waited for until the X server has
+    // it where the program put it, but the server has the last word, since
+    // the place Qt keeps of a window may lag behind the window manager's
+    // placing of it.
+    QPointF nativeOnScreen(QWidget &w, QPoint at) {
+        QWidget *top = w.window();
+        const QPointF local = QPointF(w.mapTo(top, at)) * w.devicePixelRatioF();
+        const auto onServer = [&]() -> std::optional<QPointF> {
+            int x = 0, y = 0;
+            Window child = 0;
+            if (!top->windowHandle() || !XTranslateCoordinates(dpy_, static_cast<Window>(top->winId()),
+                                                               DefaultRootWindow(dpy_), qRound(local.x()),
+                                                               qRound(local.y()), &x, &y, &child))
+                return std::nullopt;
+            return QPointF(x, y);
+        };
+        const auto placed = [&] { return QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF(); };
+        std::optional<QPointF> server = onServer();
+        const QDeadlineTimer settled(kPlacingMs);
+        while (server && *server != placed() && !settled.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+            server = onServer();
+        }
+        return server.value_or(placed());
+    }
+
+    void pointerToNative(QPointF global) {
+        pointer_ = global.toPoint();
+        XTestFakeMotionEvent(dpy_, -1, qRound(global.x()), qRound(global.y()), CurrentTime);
+        XFlush(dpy_);
+    }
 
     static void waitUntil(const std::function<bool()> &done, int ms) {
         const QDeadlineTimer deadline(ms);
@@ -216,21 +290,24 @@ private:
         }
     }
 
-    void button(Qt::MouseButton b, bool down) {
-        // Presses on either side of a settle are two clicks: a press too soon
-        // after the last one, near it, would make a double click of them.
-        if (down && apart_ && sincePress_.isValid() && (pointer_ - lastPress_).manhattanLength() <= kNearPx) {
+    static unsigned xButton(Qt::MouseButton b) { return b == Qt::RightButton ? 3 : b == Qt::MiddleButton ? 2 : 1; }
+
+    // Presses on either side of a settle are two clicks: a press too soon
+    // after the last one, near it, would make a double click of them.
+    void keepApart() {
+        if (apart_ && sincePress_.isValid() && (pointer_ - lastPress_).manhattanLength() <= kNearPx) {
             const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 20;
             if (sincePress_.elapsed() < interval) waitUntil([] { return false; }, int(interval - sincePress_.elapsed()));
         }
-        if (down) {
-            sincePress_.start();
-            lastPress_ = pointer_;
-            apart_ = false;
-        }
+        sincePress_.start();
+        lastPress_ = pointer_;
+        apart_ = false;
+    }
+
+    void button(Qt::MouseButton b, bool down) {
+        if (down) keepApart();
         ++buttonsSent_;
-        const unsigned n = b == Qt::RightButton ? 3 : b == Qt::MiddleButton ? 2 : 1;
-        XTestFakeButtonEvent(dpy_, n, down ? True : False, CurrentTime);
+        XTestFakeButtonEvent(dpy_, xButton(b), down ? True : False, CurrentTime);
         XFlush(dpy_);
         // A window manager that takes a press to activate the window hands
         // it on to us a moment later; were we to handle the activation

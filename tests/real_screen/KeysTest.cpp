@@ -138,7 +138,7 @@ TEST_F(RealKeys, AHeldKeyRepeatsKeyDownAndLetsGoOnce) {
 // The dotted focus rectangle of a button, as the screen shows it: along its
 // top edge, four pixels in, every other pixel unlike the next.
 bool screenShowsFocusMark(const QImage &screen, QWidget &button) {
-    const QImage img = screen.copy(QRect(button.mapToGlobal(QPoint(0, 0)), button.size()));
+    const QImage img = screen.copy(QRect(input::onScreen(button, QPoint(0, 0)), button.size()));
     int changes = 0;
     for (int x = 4; x < img.width() - 5; ++x) changes += img.pixel(x, 4) != img.pixel(x + 1, 4);
     return changes >= (img.width() - 9) * 3 / 4;

@@ -65,7 +65,7 @@ protected:
 inline double shownShare(QWidget &w, const QImage &screen) {
     const QImage own = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage there =
-        screen.copy(QRect(w.mapToGlobal(QPoint(0, 0)), w.size())).convertToFormat(QImage::Format_RGB32);
+        screen.copy(QRect(testsupport::input::onScreen(w, QPoint(0, 0)), w.size())).convertToFormat(QImage::Format_RGB32);
     if (own.size() != there.size() || own.isNull()) return 0;
     qint64 same = 0;
     for (int y = 0; y < own.height(); ++y)

@@ -72,11 +72,11 @@ TEST_F(RealTitleBar, ACaptionDragMovesTheWindowAndTheCloseButtonClosesIt) {
     // Pressed on the caption and moved on the screen by (60, 40), starting
     // as a person does with a pixel; the window manager takes the move over
     // from there, so the window moves by the rest.
-    const QPoint press = bar.mapToGlobal(QPoint(60, bar.height() / 2));
-    input::press(bar, bar.mapFromGlobal(press));
-    for (const QPoint by : {QPoint(1, 1), QPoint(20, 14), QPoint(40, 27), QPoint(60, 40)})
-        input::moveTo(bar, bar.mapFromGlobal(press + by));
-    input::release(bar, bar.mapFromGlobal(press + QPoint(60, 40)));
+    const QPoint pressAt(60, bar.height() / 2);
+    const QPoint press = input::onScreen(bar, pressAt);
+    input::press(bar, pressAt);
+    for (const QPoint by : {QPoint(1, 1), QPoint(20, 14), QPoint(40, 27), QPoint(60, 40)}) input::moveTo(press + by);
+    input::release(press + QPoint(60, 40));
     const QDeadlineTimer moved(2000);
     while (window.pos() != placed + QPoint(59, 39) && !moved.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -121,10 +121,13 @@ TEST_F(RealTitleBar, AMessageBoxShowsItsOwnCaptionAndOnlyACloseButton) {
     QMargins frame(-1, -1, -1, -1);
     QString caption;
     double share = 0;
+    QAbstractButton *no = nullptr;
+    // The box's own loop holds the test until 否 closes it.
+    input::OpenWindowDeadline answered(30000, "the question stayed open: 否 never closed it");
     QTimer watch;  // from the message box's own loop, once it shows
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto *box = dynamic_cast<forms::MessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        if (!box || !box->windowHandle() || !box->isVisible() || !box->windowHandle()->isExposed()) return;
         watch.stop();
         seen = true;
         frame = managerFrame(*box);
@@ -133,14 +136,19 @@ TEST_F(RealTitleBar, AMessageBoxShowsItsOwnCaptionAndOnlyACloseButton) {
         closeEnabled = box->titleBar()->closeButton()->isEnabled();
         share = shownShare(*box, screenPixels(QStringLiteral("tips-question-openbox")));
         for (QAbstractButton *b : box->buttons())
-            if (b->text() == QStringLiteral("否(&N)")) input::click(*b);
+            if (b->text() == QStringLiteral("否(&N)")) no = b;
+        // A click that did not take is clicked again, as a person does.
+        for (int i = 0; no && i < 3 && box->isVisible(); ++i) {
+            input::click(*no);
+            const QDeadlineTimer closed(2000);
+            while (box->isVisible() && !closed.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
     });
     watch.start(20);
     click(FrmCZTS_->Command2);
-    const QDeadlineTimer answered(5000);
-    while (watch.isActive() && !answered.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     forms::setDialogs(scripted);
     ASSERT_TRUE(seen);
+    EXPECT_TRUE(no) << "the box has 否";
     EXPECT_EQ(frame, QMargins()) << "the window manager's title bar has its own buttons";
     EXPECT_EQ(caption, "不建议您立即看答案");
     EXPECT_GT(share, 0.98) << "the box as it draws itself, frame and caption";
