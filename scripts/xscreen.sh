@@ -21,7 +21,8 @@ shift
 work=$(mktemp -d)
 xpid=""; wpid=""
 cleanup() {
-  [ -n "$wpid" ] && kill "$wpid" 2>/dev/null || true
+  # A window manager a test held up is let go first, or it would not end.
+  [ -n "$wpid" ] && kill -CONT "$wpid" 2>/dev/null && kill "$wpid" 2>/dev/null || true
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
   [ -n "$xpid" ] && wait "$xpid" 2>/dev/null || true
   rm -rf "$work"
@@ -46,6 +47,8 @@ if [ -n "$wm" ]; then
   # openbox reads its settings from the home folder: give it an empty one.
   HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wpid=$!
+  # A test may hold the window manager up, as a busy machine does.
+  export KET_WM_PID=$wpid
   # The window manager is up when it owns the screen's manager selection.
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -89,8 +89,8 @@ public:
         if (type != "xcb_generic_event_t") return false;
         const auto *ev = static_cast<const xcb_generic_event_t *>(message);
         switch (ev->response_type & 0x7f) {
-        case XCB_BUTTON_PRESS:
-        case XCB_BUTTON_RELEASE: ++buttons; break;
+        case XCB_BUTTON_PRESS: ++presses; break;
+        case XCB_BUTTON_RELEASE: ++releases; break;
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: ++keys; break;
         case XCB_GE_GENERIC: {
@@ -101,7 +101,8 @@ public:
             // copy, which a window manager holding the pointer keeps back
             // until it lets go: that copy is the one that counts.
             if (!fromMasterDevice(message)) break;
-            if (ge->event_type == kXIButtonPress || ge->event_type == kXIButtonRelease) ++buttons;
+            if (ge->event_type == kXIButtonPress) ++presses;
+            if (ge->event_type == kXIButtonRelease) ++releases;
             if (ge->event_type == kXIKeyPress || ge->event_type == kXIKeyRelease) ++keys;
             break;
         }
@@ -116,7 +117,7 @@ public:
         return false;
     }
     quint32 seen = 0;
-    qint64 buttons = 0, keys = 0;
+    qint64 presses = 0, releases = 0, keys = 0;
 
 private:
     // An XInput 2 device event names the device it is delivered for and
@@ -169,7 +170,10 @@ public:
             XTestFakeButtonEvent(dpy_, xButton(b), True, CurrentTime);
             XTestFakeButtonEvent(dpy_, xButton(b), False, CurrentTime);
         }
-        buttonsSent_ += 4;
+        if (pressReachesUs()) {
+            pressesSent_ += 2;
+            releasesSent_ += 2;
+        }
         XFlush(dpy_);
     }
     void keyDown(int key, bool keypad, const QString &text) override { keyEvent(key, keypad, text, true); }
@@ -204,12 +208,18 @@ public:
         // Thrown, it would have to pass through the event loops of the
         // program's windows (a message box's, a menu's) that this may run in.
         if (filter_->seen < serial) ADD_FAILURE() << "the X input did not arrive within " << kArrivalMs << " ms";
-        // But a window manager that takes a click to activate the window
-        // (a grab) hands the button on in its own time: wait for every
-        // button and key sent.  One that went to another client's window
-        // (a title bar) never comes.
-        waitUntil([&] { return filter_->buttons >= buttonsSent_ && filter_->keys >= keysSent_; }, 1000);
-        filter_->buttons = buttonsSent_ = 0;
+        // But the window manager sees each press on a window first (a grab)
+        // and hands it on in its own time, seconds on a busy machine: wait
+        // for every press sent to a window of the program.  What follows a
+        // press comes once it has; keys come straight, ahead of the marker.
+        // A release may never come: the window manager keeps the one that
+        // ends a move of a window by its caption.
+        waitUntil([&] { return filter_->presses >= pressesSent_; }, kArrivalMs);
+        if (filter_->presses < pressesSent_)
+            ADD_FAILURE() << "a press on the program's window did not reach it within " << kArrivalMs << " ms";
+        waitUntil([&] { return filter_->releases >= releasesSent_ && filter_->keys >= keysSent_; }, 1000);
+        filter_->presses = pressesSent_ = 0;
+        filter_->releases = releasesSent_ = 0;
         filter_->keys = keysSent_ = 0;
         apart_ = true;
         // What the platform plugin queued on the way is delivered now.
@@ -227,20 +237,12 @@ public:
     }
 
     QWidget *windowAt(QPoint global) override {
-        QHash<Window, QWidget *> ours;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowHandle()) ours.insert(static_cast<Window>(top->winId()), top);
-        // Down from the root through the window manager's frames, each time
-        // to the child shown at the point.
-        const QPointF native = QPointF(global) * qApp->devicePixelRatio();
-        const Window root = DefaultRootWindow(dpy_);
-        Window from = root, child = 0;
-        int x = 0, y = 0;
-        while (XTranslateCoordinates(dpy_, root, from, qRound(native.x()), qRound(native.y()), &x, &y, &child) && child) {
-            if (QWidget *top = ours.value(child)) return top;
-            from = child;
-        }
-        return nullptr;
+        // The screen as it shows what the program did last: a window just
+        // moved, resized or shown goes there through the window manager, in
+        // its own time on a busy machine.
+        waitUntil([this] { return everyWindowPlaced(); }, kPlacingMs);
+        QWidget *top = ourWindowAt((QPointF(global) * qApp->devicePixelRatio()).toPoint());
+        return top && top->isVisible() ? top : nullptr;
     }
 
 private:
@@ -276,6 +278,53 @@ private:
         return server.value_or(placed());
     }
 
+    // The program's top-level window that the server has at a point of the
+    // screen, shown or on its way out.
+    QWidget *ourWindowAt(QPoint native) {
+        QHash<Window, QWidget *> ours;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->windowHandle()) ours.insert(static_cast<Window>(top->winId()), top);
+        // Down from the root through the window manager's frames, each time
+        // to the child shown at the point.
+        const Window root = DefaultRootWindow(dpy_);
+        Window from = root, child = 0;
+        int x = 0, y = 0;
+        while (XTranslateCoordinates(dpy_, root, from, native.x(), native.y(), &x, &y, &child) && child) {
+            if (QWidget *top = ours.value(child)) return top;
+            from = child;
+        }
+        return nullptr;
+    }
+
+    // A press at the pointer comes to the program when one of its windows is
+    // there, or when it holds the pointer (a popup menu is open, a window
+    // has grabbed the mouse), and its release as a rule with it.  A press on
+    // a window manager's frame (a title bar) never comes.
+    bool pressReachesUs() {
+        return QApplication::activePopupWidget() || QWidget::mouseGrabber() || ourWindowAt(pointer_);
+    }
+
+    // Every window of the program that shows is on the server where and as
+    // large as the program has it; the window manager has the last word,
+    // since Qt hears of its answer too.
+    bool everyWindowPlaced() {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->isMinimized() || !top->windowHandle()) continue;
+            const auto id = static_cast<Window>(top->winId());
+            XWindowAttributes a{};
+            int x = 0, y = 0;
+            Window child = 0;
+            if (!XGetWindowAttributes(dpy_, id, &a) || a.map_state != IsViewable ||
+                !XTranslateCoordinates(dpy_, id, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child))
+                return false;
+            const qreal ratio = top->devicePixelRatioF();
+            const QRect placed(QPointF(QPointF(top->geometry().topLeft()) * ratio).toPoint(),
+                               QSizeF(QSizeF(top->geometry().size()) * ratio).toSize());
+            if (QRect(x, y, a.width, a.height) != placed) return false;
+        }
+        return true;
+    }
+
     void pointerToNative(QPointF global) {
         pointer_ = global.toPoint();
         XTestFakeMotionEvent(dpy_, -1, qRound(global.x()), qRound(global.y()), CurrentTime);
@@ -305,8 +354,12 @@ private:
     }
 
     void button(Qt::MouseButton b, bool down) {
-        if (down) keepApart();
-        ++buttonsSent_;
+        if (down) {
+            keepApart();
+            pressesToUs_[b] = pressReachesUs();
+        }
+        if (pressesToUs_.value(b)) ++(down ? pressesSent_ : releasesSent_);
+        if (!down) pressesToUs_.remove(b);
         XTestFakeButtonEvent(dpy_, xButton(b), down ? True : False, CurrentTime);
         XFlush(dpy_);
         // A window manager that takes a press to activate the window hands
@@ -398,7 +451,10 @@ private:
     Atom markerAtom_ = 0;
     QWindow marker_;
     std::unique_ptr<ArrivalFilter> filter_;
-    qint64 buttonsSent_ = 0, keysSent_ = 0;
+    // Clicks and keys on their way to the program since the last settle.
+    qint64 pressesSent_ = 0, releasesSent_ = 0, keysSent_ = 0;
+    // The buttons down whose press went to the program.
+    QHash<Qt::MouseButton, bool> pressesToUs_;
     quint32 serial_ = 0;
     int minKeycode_ = 8, maxKeycode_ = 255;
     QList<KeyCode> free_;
