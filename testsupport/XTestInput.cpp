@@ -216,7 +216,9 @@ public:
         // ends a move of a window by its caption.
         waitUntil([&] { return filter_->presses >= pressesSent_; }, kArrivalMs);
         if (filter_->presses < pressesSent_)
-            ADD_FAILURE() << "a press on the program's window did not reach it within " << kArrivalMs << " ms";
+            ADD_FAILURE() << "a press on the program's window did not reach it within " << kArrivalMs << " ms ("
+                          << filter_->presses << " of " << pressesSent_ << " came; pressed on " << pressedOn_
+                          << ", now at the pointer " << describe(ourWindowAt(pointer_)) << "; " << pointerState() << ")";
         waitUntil([&] { return filter_->releases >= releasesSent_ && filter_->keys >= keysSent_; }, 1000);
         filter_->presses = pressesSent_ = 0;
         filter_->releases = releasesSent_ = 0;
@@ -301,7 +303,39 @@ private:
     // has grabbed the mouse), and its release as a rule with it.  A press on
     // a window manager's frame (a title bar) never comes.
     bool pressReachesUs() {
-        return QApplication::activePopupWidget() || QWidget::mouseGrabber() || ourWindowAt(pointer_);
+        if (QWidget *grab = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QWidget::mouseGrabber()) {
+            pressedOn_ = "the holder of the pointer " + describe(grab);
+            return true;
+        }
+        QWidget *top = ourWindowAt(pointer_);
+        pressedOn_ = describe(top);
+        return top;
+    }
+
+    // Whether another client holds the pointer, or has it frozen.
+    std::string pointerState() {
+        const Window root = DefaultRootWindow(dpy_);
+        Window r = 0, c = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        XQueryPointer(dpy_, root, &r, &c, &rx, &ry, &wx, &wy, &mask);
+        const int grab = XGrabPointer(dpy_, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime);
+        if (grab == GrabSuccess) XUngrabPointer(dpy_, CurrentTime);
+        XSync(dpy_, False);
+        const char *grabs[] = {"free", "grabbed by another client", "invalid time", "not viewable", "frozen"};
+        return "pointer at " + std::to_string(rx) + "," + std::to_string(ry) + " buttons " + std::to_string(mask >> 8) +
+               ", " + (grab >= 0 && grab <= 4 ? grabs[grab] : "?");
+    }
+
+    static std::string describe(QWidget *w) {
+        if (!w) return "no window of the program";
+        const QRect g = w->geometry();
+        return QStringLiteral("%1 \"%2\" (%3, %4x%5 at %6,%7%8)")
+            .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
+            .arg(w->windowHandle() ? w->winId() : 0)
+            .arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y())
+            .arg(w->isVisible() ? QString() : QStringLiteral(", hidden"))
+            .toStdString();
     }
 
     // Every window of the program that shows is on the server where and as
@@ -455,6 +489,7 @@ private:
     qint64 pressesSent_ = 0, releasesSent_ = 0, keysSent_ = 0;
     // The buttons down whose press went to the program.
     QHash<Qt::MouseButton, bool> pressesToUs_;
+    std::string pressedOn_;  // the window the last press was sent to
     quint32 serial_ = 0;
     int minKeycode_ = 8, maxKeycode_ = 255;
     QList<KeyCode> free_;
