@@ -45,23 +45,45 @@ TEST_F(RealInput, ADoubleClickIsOneHoweverShortTheDoubleClickTime) {
     EXPECT_EQ(counter.clicks, 2) << "the first click of the two, and no other";
 }
 
+// The window manager of the screen (scripts/xscreen.sh names its process)
+// kept from running for `ms`, as a busy machine keeps it.
+class HeldWindowManager {
+public:
+    explicit HeldWindowManager(int ms) : wm_(static_cast<pid_t>(qEnvironmentVariableIntValue("KET_WM_PID"))) {
+        if (wm_ <= 0 || kill(wm_, SIGSTOP) != 0) return;
+        held_ = true;
+        resume_ = std::thread([this, ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            kill(wm_, SIGCONT);
+        });
+    }
+    ~HeldWindowManager() {
+        if (resume_.joinable()) resume_.join();
+    }
+    HeldWindowManager(const HeldWindowManager &) = delete;
+    HeldWindowManager &operator=(const HeldWindowManager &) = delete;
+    bool held() const { return held_; }
+
+private:
+    pid_t wm_;
+    bool held_ = false;
+    std::thread resume_;
+};
+
 // The window manager sees a click first and hands it on in its own time:
 // on a busy machine that can take seconds, and the next action comes after
 // the click all the same.
 TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
-    const pid_t wm = static_cast<pid_t>(qEnvironmentVariableIntValue("KET_WM_PID"));
-    if (wm <= 0) GTEST_SKIP() << "needs the window manager's process (scripts/xscreen.sh)";
     ClickCounter counter;
     counter.Show();
     waitExposed(counter);
-    ASSERT_EQ(kill(wm, SIGSTOP), 0);
-    std::thread resume([wm] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        kill(wm, SIGCONT);
-    });
-    input::click(*counter.widget());
-    const int clicks = counter.clicks;
-    resume.join();
+    int clicks = 0;
+    {
+        HeldWindowManager wm(2500);
+        if (!wm.held()) GTEST_SKIP() << "needs the window manager's process (scripts/xscreen.sh)";
+        input::click(*counter.widget());
+        clicks = counter.clicks;
+    }
     EXPECT_EQ(clicks, 1) << "the click had not come when the next action would";
 }
 
@@ -70,8 +92,6 @@ TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
 // covers nothing where it was, however long the window manager (on a busy
 // machine) takes to move it.
 TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
-    const pid_t wm = static_cast<pid_t>(qEnvironmentVariableIntValue("KET_WM_PID"));
-    if (wm <= 0) GTEST_SKIP() << "needs the window manager's process (scripts/xscreen.sh)";
     ClickCounter below, above;
     below.Show();
     waitExposed(below);
@@ -83,14 +103,13 @@ TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
 
     // The window manager is held while the program moves the window, and
     // let go a moment later.
-    ASSERT_EQ(kill(wm, SIGSTOP), 0);
-    above.Move(9000, 6000);
-    std::thread resume([wm] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(wm, SIGCONT);
-    });
-    QWidget *covering = input::coveringWindow(*below.widget(), under);
-    resume.join();
+    QWidget *covering = nullptr;
+    {
+        HeldWindowManager wm(300);
+        if (!wm.held()) GTEST_SKIP() << "needs the window manager's process (scripts/xscreen.sh)";
+        above.Move(9000, 6000);
+        covering = input::coveringWindow(*below.widget(), under);
+    }
     EXPECT_EQ(covering, nullptr) << "the window was judged where it had been";
     EXPECT_EQ(input::coveringWindow(*above.widget()), nullptr);
 }
