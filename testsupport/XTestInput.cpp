@@ -270,13 +270,8 @@ private:
             return QPointF(x, y);
         };
         const auto placed = [&] { return QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF(); };
-        std::optional<QPointF> server = onServer();
-        const QDeadlineTimer settled(kPlacingMs);
-        while (server && *server != placed() && !settled.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(1);
-            server = onServer();
-        }
+        std::optional<QPointF> server;
+        waitUntil([&] { return !(server = onServer()) || *server == placed(); }, kPlacingMs);
         return server.value_or(placed());
     }
 
@@ -303,7 +298,9 @@ private:
     // has grabbed the mouse), and its release as a rule with it.  A press on
     // a window manager's frame (a title bar) never comes.
     bool pressReachesUs() {
-        if (QWidget *grab = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QWidget::mouseGrabber()) {
+        QWidget *grab = QApplication::activePopupWidget();
+        if (!grab) grab = QWidget::mouseGrabber();
+        if (grab) {
             pressedOn_ = "the holder of the pointer " + describe(grab);
             return true;
         }
@@ -390,10 +387,10 @@ private:
     void button(Qt::MouseButton b, bool down) {
         if (down) {
             keepApart();
-            pressesToUs_[b] = pressReachesUs();
+            pressesToUs_.setFlag(b, pressReachesUs());
         }
-        if (pressesToUs_.value(b)) ++(down ? pressesSent_ : releasesSent_);
-        if (!down) pressesToUs_.remove(b);
+        if (pressesToUs_.testFlag(b)) ++(down ? pressesSent_ : releasesSent_);
+        if (!down) pressesToUs_.setFlag(b, false);
         XTestFakeButtonEvent(dpy_, xButton(b), down ? True : False, CurrentTime);
         XFlush(dpy_);
         // A window manager that takes a press to activate the window hands
@@ -488,7 +485,7 @@ private:
     // Clicks and keys on their way to the program since the last settle.
     qint64 pressesSent_ = 0, releasesSent_ = 0, keysSent_ = 0;
     // The buttons down whose press went to the program.
-    QHash<Qt::MouseButton, bool> pressesToUs_;
+    Qt::MouseButtons pressesToUs_;
     std::string pressedOn_;  // the window the last press was sent to
     quint32 serial_ = 0;
     int minKeycode_ = 8, maxKeycode_ = 255;
