@@ -94,6 +94,15 @@ QString answerToType(bool wholeText) {
     return answers.first.trimmed().isEmpty() ? answers.second : answers.first;
 }
 
+// What the hint asks to type: its text up to the first "|" (the accepted
+// answers side by side); the answer where the step has no hint, and the
+// masked box's whole answer.
+QString textTheHintAsks(bool wholeText) {
+    const QString hint = tableText(currentStep().HintLine());
+    if (wholeText || hint.section(u'|', 0, 0).trimmed().isEmpty()) return answerToType(wholeText);
+    return hint.section(u'|', 0, 0);
+}
+
 int slotNumber(const QString &slot, int from) { return static_cast<int>(ket::val(slot.mid(from - 1, 2))); }
 
 } // namespace
@@ -151,9 +160,12 @@ void ScriptedExaminee::key(int keyCode, int shift) {
     input::key(k.key, modifiersOf(shift) | k.keypad);
 }
 
+// Typing goes where the box opens: the caret before its initial text.  A
+// box that opens without the keyboard (the masked one) is clicked first, as
+// its question says.
 void ScriptedExaminee::type(forms::TextBox &box, const QString &text) {
-    click(box);
-    input::key(Qt::Key_A, Qt::ControlModifier);
+    uncover(box, {});
+    if (!box.widget()->hasFocus()) click(box);
     if (text.isEmpty()) input::key(Qt::Key_Backspace);
     else input::type(text);
 }
@@ -329,7 +341,7 @@ bool ScriptedExaminee::selectHint() {
 bool ScriptedExaminee::typeAnswer(const QString &code) {
     forms::TextBox &box = code == u"0021" ? desk_.Text2 : code == u"0027" ? desk_.Text3 : desk_.Text1;
     if (code == u"0023") return selectHint();
-    const QString answer = answerToType(code == u"0021");
+    const QString answer = textTheHintAsks(code == u"0021");
     type(box, answer);
     last_ = QStringLiteral("type %1 (%2)").arg(answer, code);
     if (code == u"0022" || code == u"0024" || code == u"0028") key(forms::vbKeyReturn);

@@ -83,9 +83,8 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
 // red frame around that very spot.
 TEST_F(SampleQuestions, HandHoldingFramesTheSpotADoubleClickOpens) {
     struct Case { int unit, question; forms::Shape FrmMain::*frame; int spot; } cases[] = {
-        {3, 2, &FrmMain::ShapeMyPc, 96},  // 本地磁盘 (D:)
-        {4, 7, &FrmMain::ShapeCtrl, 46},  // the classic view's 显示
-        {4, 9, &FrmMain::ShapeTable, 63}, // 网上邻居
+        {3, 2, &FrmMain::ShapeMyPc, 96}, // 本地磁盘 (D:)
+        {4, 7, &FrmMain::ShapeCtrl, 41}, // the classic view's 辅助功能选项
     };
     for (const Case &c : cases) {
         ASSERT_TRUE(startUnit(c.unit));

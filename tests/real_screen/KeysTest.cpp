@@ -57,7 +57,9 @@ TEST_F(RealKeys, F2RenamesAfterTheQuestionLoadedWhileThePanelWasActive) {
     while (!FrmMain_->Text1.widget()->hasFocus() && !focused.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(FrmMain_->Text1.widget()->hasFocus()) << where();
-    // The name's last part rubbed out, the new name typed before it.
+    // The box opens empty: the old name typed, its last part rubbed out,
+    // the new name typed before it.
+    input::type(QStringLiteral("报告.doc"));
     input::key(Qt::Key_End);
     for (int i = 0; i < 4; ++i) input::key(Qt::Key_Backspace);
     input::key(Qt::Key_Home);

@@ -12,6 +12,7 @@
 #include "core/scene/TextTable.h"
 #include "core/state/ModData.h"
 #include "forms/CursorFile.h"
+#include "tools/mksample/Places.h"
 #include "tools/mksample/SampleChecks.h"
 #include "core/scene/StepRecordBuilder.h"
 #include "BankQuestions.h"
@@ -477,7 +478,7 @@ TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
          question(QStringLiteral("在窗口中关闭。"), path(u"D1", 14, 0, 0, QStringLiteral("单击“文件”→“退出”"))), false},
         {"a third level whose row is named",
          question(QStringLiteral("启动“磁盘清理”。"),
-                  path(u"84", 10, 3, 2, QStringLiteral("单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"))),
+                  hintAt(path(u"84", 10, 3, 2, QStringLiteral("单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”")), {40, 520})),
          true},
         {"a context menu entry as the hint names it",
          question(QStringLiteral("利用快捷菜单删除文件夹。"), step("3244", {}, QStringLiteral("右击“备份”文件夹，选择“删除”"))),
@@ -507,8 +508,8 @@ TEST(SampleChecks, QuestionsThatContradictThemselvesAreRefused) {
         {"a distance on a click", question(open, withSlotB("0001", {}, QStringLiteral("单击后向右移动 300 像素"))), false},
         {"a hint under the desktop icons",
          question(open, hintAt(doubleClickIcon, {300, 520}, QStringLiteral("00"), QStringLiteral("M0"))), false},
-        {"a hint on the taskbar beside the desktop icons",
-         question(open, hintAt(doubleClickIcon, {100, 572}, QStringLiteral("00"), QStringLiteral("M0"))), true},
+        {"a hint on the taskbar, far below the desktop icon it frames",
+         question(open, hintAt(doubleClickIcon, {100, 572}, QStringLiteral("00"), QStringLiteral("M0"))), false},
         {"a hint under My Computer", question(open, hintAt(doubleClickIcon, {300, 380}, QStringLiteral("PD"))), false},
         {"a hint under the Control Panel", question(open, hintAt(doubleClickIcon, {40, 300}, QStringLiteral("N1"))), false},
         {"a hint under the task pane",
@@ -545,6 +546,7 @@ TEST(SampleChecks, PicturesAStepNamesAreWrittenOrAbsentOnPurpose) {
     sample::Step start = withSlotB("7000", {}, QStringLiteral("单击“开始”按钮，再单击“控制面板”"));
     start.slotA = actionSlotText(u'H', u"76", 0, 0, 0, u'0');
     start.back = QStringLiteral("100001");
+    start.hintAt = QPoint(40, 520) * 15; // right above the Start button, its frame
     const std::vector<sample::Unit> units{
         {QStringLiteral("u"), {{QStringLiteral("打开控制面板。"), {}, {start, sample::end(QStringLiteral("100002"))}}}}};
     const sample::WrittenPictures all{{QStringLiteral("100001"), QStringLiteral("100002")}, {QStringLiteral("1100W1"), QStringLiteral("760088")}, {}};
@@ -561,34 +563,45 @@ TEST(SampleChecks, PicturesAStepNamesAreWrittenOrAbsentOnPurpose) {
     EXPECT_EQ(refusal(units, noBackground), "");
 }
 
+namespace {
+
+// A box in pixels, as a record's twips.
+sample::Box px(int x, int y, int w, int h) { return sample::Box{x * 15, y * 15, w * 15, h * 15}; }
+
+// A click on `target` whose hint stands at `hintAt` (pixels).
+sample::Step clickWithHint(const QString &hint, QPoint hintAt, sample::Box target = px(300, 100, 80, 40)) {
+    sample::Step s;
+    s.action = QStringLiteral("0001");
+    s.target = target;
+    s.hint = hint;
+    s.hintAt = hintAt * 15;
+    return s;
+}
+
+} // namespace
+
 // In hand-holding the question panel opens docked at the desktop's lower
 // right corner, above the desktop: a hint under it is not seen.  And a step
 // that waits for a click frames where it goes.  The generator refuses a
 // question whose hint runs under the panel or whose click has no frame.
 TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
-    const auto px = [](int x, int y, int w, int h) { return sample::Box{x * 15, y * 15, w * 15, h * 15}; };
-    const auto click = [&](const QString &hint, QPoint hintAt) {
-        sample::Step s;
-        s.action = QStringLiteral("0001");
-        s.target = px(300, 100, 80, 40);
-        s.hint = hint;
-        s.hintAt = hintAt * 15;
-        return s;
+    const auto click = [](const QString &hint, QPoint hintAt, sample::Box target = px(300, 100, 80, 40)) {
+        return clickWithHint(hint, hintAt, target);
     };
     const QString shortHint = QStringLiteral("单击“确定”按钮");
     const QString longHint = QStringLiteral("单击“文件”菜单，再单击“页面设置”");
-    const QString openDocs = QStringLiteral("双击“我的文档”图标");
+    const QString openDrive = QStringLiteral("双击“本地磁盘 (D:)”");
     sample::Step typeAndClick;
     typeAndClick.action = QStringLiteral("0026");
     typeAndClick.target = px(300, 100, 80, 40);
     typeAndClick.input = px(300, 200, 40, 20);
     typeAndClick.answer = QStringLiteral("5");
     typeAndClick.hintAt = QPoint(380, 420) * 15;
-    sample::Step iconPanel = withSlotB("7000", actionSlotText(u'S', u"61", 0, 0, 0, u'0'), openDocs);
-    iconPanel.chrome = QStringLiteral("M0");
-    iconPanel.hintAt = QPoint(100, 572) * 15;
+    sample::Step iconPanel = withSlotB("7000", actionSlotText(u'S', u"96", 0, 0, 0, u'0'), openDrive);
+    iconPanel.object = QStringLiteral("PD");
+    iconPanel.hintAt = sample::place::hintOverAddressBar(sample::place::spot(96));
     sample::Step iconPanelFramed = iconPanel;
-    iconPanelFramed.slotC = actionSlotText(u'D', u"61", 0, 0, 0, u'0');
+    iconPanelFramed.slotC = actionSlotText(u'D', u"96", 0, 0, 0, u'0');
     // Image slot 6 is a window of its own, above the target's frame.
     sample::Step underPicture = click(shortHint, {300, 160});
     underPicture.images = {{6, 300 * 15, 100 * 15, QStringLiteral("100001")}};
@@ -604,14 +617,14 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         sample::Step step;
         const char *refusedFor; // nullptr: agrees
     } cases[] = {
-        {"a hint above the panel", click(longHint, {200, 300}), nullptr},
-        {"a hint left of the panel", click(shortHint, {300, 520}), nullptr},
+        {"a hint above the panel", click(longHint, {200, 300}, px(200, 240, 80, 40)), nullptr},
+        {"a hint left of the panel", click(shortHint, {300, 520}, px(300, 440, 80, 40)), nullptr},
         {"a hint under the panel", click(shortHint, {560, 540}), "under the question panel"},
         {"a hint that runs under the panel's edge", click(longHint, {300, 458}), "under the question panel"},
         {"a hint above the panel's top that reaches down into it", click(shortHint, {600, 345}), "under the question panel"},
         {"a typing hint whose phrases run under the panel", typeAndClick, "“输入 5 并点击红色方框处” lies under"},
-        {"a double click on a desktop icon, nothing framed", iconPanel, "frames nothing"},
-        {"a double click on a desktop icon with its spot framed", iconPanelFramed, nullptr},
+        {"a double click on a My Computer item, nothing framed", iconPanel, "frames nothing"},
+        {"a double click on a My Computer item with its spot framed", iconPanelFramed, nullptr},
         {"a target under image slot 6's picture", underPicture, "frames nothing"},
         {"a target a little beyond image slot 6's picture", beyondPicture, nullptr},
         {"a target under My Computer's panel", underMyComputer, "frames nothing"},
@@ -628,6 +641,64 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         const std::string why = refusal({{QStringLiteral("u"), {question}}});
         EXPECT_NE(why.find("unit 1 question 1 (按提示操作。): step 1's hint “"), std::string::npos) << c.what << ": " << why;
         EXPECT_NE(why.find(c.refusedFor), std::string::npos) << c.what << ": " << why;
+    }
+}
+
+// What a hint says works where the examinee meets it.  A typing box opens
+// with its initial text, the caret before it and nothing selected, so the
+// text the hint asks for, typed as the box opens, has to be taken; a target
+// under the question panel's docked place is reached only when the hint
+// says to minimise the panel first; and the hint stands beside the one
+// place its frames mark.
+TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
+    const auto typing = [&](const char *action, const QString &init, const QString &answer, sample::Box box = {1500, 1500, 1800, 300}) {
+        sample::Step s;
+        s.action = QString::fromLatin1(action);
+        s.input = box;
+        s.initText = init;
+        s.answer = answer;
+        s.hintAt = QPoint(box.x, box.y + box.h + 150);
+        return s;
+    };
+    sample::Step selectText = typing("0023", QStringLiteral("年度工作报告.doc"), QStringLiteral("工作报告"));
+    selectText.hint = QStringLiteral("工作报告");
+    const auto click = [](sample::Box target, QPoint hintAt, const QString &hint) { return clickWithHint(hint, hintAt, target); };
+    const QString ok = QStringLiteral("单击“确定”按钮");
+    sample::Step clock = click(px(712, 568, 88, 32), {210, 520}, QStringLiteral("将鼠标指向任务栏右侧的时钟"));
+    clock.action = QStringLiteral("0030");
+    sample::Step clockAfterMinimising = clock;
+    clockAfterMinimising.hint = QStringLiteral("先单击题目面板右上角的最小化按钮|再将鼠标指向任务栏右侧的时钟");
+    // The target's frame left of My Computer and a slot's frame on its drive.
+    sample::Step twoPlaces = click(px(20, 300, 60, 40), {20, 350}, ok);
+    twoPlaces.object = QStringLiteral("PC");
+    twoPlaces.slotC = actionSlotText(u'D', u"95", 0, 0, 0, u'0');
+    struct Case {
+        const char *what;
+        sample::Step step;
+        const char *refusedFor; // nullptr: agrees
+    } cases[] = {
+        {"a new name typed before the box's initial text", typing("0024", QStringLiteral("新建文件夹"), QStringLiteral("练习")),
+         "step 1's box opens with “新建文件夹”: “练习” typed as its hint asks is refused"},
+        {"a new name typed into an empty box", typing("0024", {}, QStringLiteral("练习")), nullptr},
+        {"either answer typed before the old name",
+         typing("0020", QStringLiteral("报告.doc"), QStringLiteral("年度报告.doc|年度报告")), "“年度报告” typed as its hint asks"},
+        {"a value typed before the old one", typing("0026", QStringLiteral("10"), QStringLiteral("5")), "“5” typed"},
+        {"a password typed into the masked box", typing("0021", {}, QStringLiteral("123456")), nullptr},
+        {"a selection in a box that opens with text", selectText, nullptr},
+        {"a target under the panel", clock, "step 1 is acted on under the question panel"},
+        {"a target under the panel, the hint says to minimise it", clockAfterMinimising, nullptr},
+        {"a box cut by the panel's left edge", typing("0020", {}, QStringLiteral("5"), px(460, 382, 36, 21)),
+         "step 1 is acted on under the question panel"},
+        {"a hint beside its frame", click(px(300, 100, 80, 40), {300, 150}, ok), nullptr},
+        {"a hint far below its frame", click(px(300, 100, 80, 40), {300, 300}, ok), "step 1's hint stands 161 pixels from its frame"},
+        {"a hint over its frame", click(px(300, 100, 80, 40), {310, 110}, ok), "step 1's hint covers its frame"},
+        {"two places framed for one click", twoPlaces, "step 1 frames more than one place for one action"},
+    };
+    for (const Case &c : cases) {
+        const sample::Question question{QStringLiteral("按提示操作。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
+        const QStringList found = sample::disagreements(question);
+        if (!c.refusedFor) EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(u"; ").toStdString();
+        else EXPECT_NE(found.join(u"; ").toStdString().find(c.refusedFor), std::string::npos) << c.what << ": " << found.join(u"; ").toStdString();
     }
 }
 

@@ -57,6 +57,7 @@ Box box(const QRect &px, QChar branch) {
 QRect spot(int n) { return panelSpot(n); }
 
 QPoint hintOverAddressBar(const QRect &spot) { return QPoint(twips(spot.x()), twips(kAddressBar.y() + 3)); }
+QPoint hintOnTitleBar(const QRect &frame) { return QPoint(twips(frame.x()), twips(3)); }
 QRect userIcon(int row) { return kUserIcons.at(row); }
 
 QRect startButton() {
@@ -115,21 +116,21 @@ QRect Sheet::tab(int i) const {
 }
 
 Sheet displaySheet() {
-    return {QRect(190, 60, 420, 470), {QStringLiteral("主题"), QStringLiteral("桌面"), QStringLiteral("屏幕保护程序"),
+    return {QRect(40, 60, 420, 470), {QStringLiteral("主题"), QStringLiteral("桌面"), QStringLiteral("屏幕保护程序"),
                                        QStringLiteral("外观"), QStringLiteral("设置")}};
 }
 Sheet mouseSheet() {
-    return {QRect(200, 90, 400, 430), {QStringLiteral("鼠标键"), QStringLiteral("指针"), QStringLiteral("指针选项"),
+    return {QRect(50, 90, 400, 430), {QStringLiteral("鼠标键"), QStringLiteral("指针"), QStringLiteral("指针选项"),
                                        QStringLiteral("轮"), QStringLiteral("硬件")}};
 }
 Sheet dateTimeSheet() {
-    return {QRect(200, 90, 400, 400),
+    return {QRect(50, 90, 400, 400),
             {QStringLiteral("时间和日期"), QStringLiteral("时区"), QStringLiteral("Internet 时间")}};
 }
 Sheet taskbarSheet() {
-    return {QRect(220, 100, 360, 420), {QStringLiteral("任务栏"), QStringLiteral("「开始」菜单")}};
+    return {QRect(70, 100, 360, 420), {QStringLiteral("任务栏"), QStringLiteral("「开始」菜单")}};
 }
-Sheet fileSheet() { return {QRect(250, 70, 300, 440), {QStringLiteral("常规")}}; }
+Sheet fileSheet() { return {QRect(100, 70, 300, 440), {QStringLiteral("常规")}}; }
 
 QRect withCaption(const QRect &checkBox) {
     return QRect(checkBox.left(), checkBox.top() - 3, 150, checkBox.height() + 6);

@@ -27,24 +27,26 @@ enum DesktopRow { kDataFolderRow, kNoticeRow, kNewFolderRow };
 enum DesktopSpot { kDocumentsIcon = 61, kComputerIcon, kNetworkIcon, kRecycleBinIcon, kIeIcon };
 QRect startButton();
 inline constexpr QRect kTaskbar{0, 568, 800, 32};
-inline constexpr QRect kTaskbarBlank{300, 572, 300, 26};
+inline constexpr QRect kTaskbarBlank{110, 572, 130, 26};
 inline constexpr QRect kClock{712, 568, 88, 32};
 inline constexpr QRect kClockTip{620, 544, 170, 20};
-inline constexpr QRect kDesktopBlank{200, 120, 420, 330};
-// Where a hint stands on steps whose panel of desktop icons covers the
-// window above the taskbar: the label lies under it, so the taskbar right of
-// the Start button is all it has (twips).
-inline constexpr QPoint kHintOnTaskbar{1500, 8580};
+inline constexpr QRect kDesktopBlank{140, 90, 300, 220};
 // My Computer's and the Control Panel's panels leave the window's rows
 // above them: there a hint stands on the address bar, right above the spot
 // it names (twips).
 QPoint hintOverAddressBar(const QRect &spot);
-// Where a hint stands whose frame lies on a menu bar or a toolbar: low,
-// right of the task pane and clear of the menus the path drops down; a hint
-// too long for the room left of the question panel there stands higher up
+// Where a hint stands whose frame lies on a menu bar or a toolbar: on the
+// window's title bar right above it, clear of the menus the path drops down
 // (twips).
+QPoint hintOnTitleBar(const QRect &frame);
+// Where a hint stands whose target lies under the question panel where it
+// opens (the taskbar clock): above the taskbar, left of the panel and right
+// of the icon the panel shrinks to, so that it is read before the panel is
+// minimised and after (twips).
+inline constexpr QPoint kHintBesideDockedPanel{3150, 7800};
+// Where a hint stands whose step has nothing to frame: low, right of the
+// task pane and clear of the question panel (twips).
 inline constexpr QPoint kHintLowLeft{3150, 7800};
-inline constexpr QPoint kLongHintLeft{3150, 4950};
 // A Start menu path's hint: right above the Start button, its frame.
 inline constexpr QPoint kHintOverStartButton{600, 7800};
 
@@ -98,7 +100,8 @@ inline constexpr QRect kMessageBox{240, 215, 320, 135};
 inline constexpr QRect kMessageYes{318, 310, 75, 23};
 inline constexpr QRect kMessageNo{406, 310, 75, 23};
 
-// Property sheets: frame, tab strip and the three buttons at the foot.
+// Property sheets: frame, tab strip and the three buttons at the foot.  They
+// open left of the question panel's docked place, buttons and all.
 struct Sheet {
     QRect frame;
     QStringList tabs;
@@ -115,16 +118,16 @@ Sheet taskbarSheet();
 Sheet fileSheet();
 
 // Controls on those sheets.
-inline constexpr QRect kWallpaperList{214, 318, 190, 120};
-inline constexpr QRect kSaverCombo{214, 352, 190, 21};
-inline constexpr QRect kSaverList{214, 352, 190, 118};
-inline constexpr QRect kSaverWait{468, 382, 36, 21};
-inline constexpr QRect kSliderTrack{300, 300, 190, 4};
-inline constexpr QRect kSliderThumb{330, 292, 11, 21}; // where the thumb picture sits
-inline constexpr QRect kMonthCombo{222, 176, 92, 21};
-inline constexpr QRect kMonthList{222, 176, 92, 190};
-inline constexpr QRect kAutoHideBox{240, 248, 13, 13};
-inline constexpr QRect kReadOnlyBox{310, 398, 13, 13};
+inline constexpr QRect kWallpaperList{64, 318, 190, 120};
+inline constexpr QRect kSaverCombo{64, 352, 190, 21};
+inline constexpr QRect kSaverList{64, 352, 190, 118};
+inline constexpr QRect kSaverWait{318, 382, 36, 21};
+inline constexpr QRect kSliderTrack{150, 300, 190, 4};
+inline constexpr QRect kSliderThumb{180, 292, 11, 21}; // where the thumb picture sits
+inline constexpr QRect kMonthCombo{72, 176, 92, 21};
+inline constexpr QRect kMonthList{72, 176, 92, 190};
+inline constexpr QRect kAutoHideBox{90, 248, 13, 13};
+inline constexpr QRect kReadOnlyBox{160, 398, 13, 13};
 // A check box together with its caption, where the examinee clicks it.
 QRect withCaption(const QRect &checkBox);
 

@@ -8,16 +8,21 @@
 
 #include "core/desktop/HintFrames.h"
 #include "core/desktop/PictureDrag.h"
+#include "core/desktop/TypingChecks.h"
 #include "core/layout/HotSpots.h"
 #include "core/layout/PanelLayout.h"
+#include "core/layout/TaskPaneLayout.h"
 #include "core/scene/ActionCode.h"
 #include "core/scene/ActionSlot.h"
 #include "core/scene/HintText.h"
 #include "core/scene/PictureNames.h"
 #include "core/scene/PopupCode.h"
 #include "core/scene/StepRecord.h"
+#include "core/scene/TextTable.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -152,6 +157,13 @@ Clicks clicksOf(const Step &s) {
     for (int i = 0; i < 3; ++i) c.single = c.single || slotsOf(s, i).isClickPath();
     c.twice = c.twice || slotsOf(s, 1).isDoubleClick();
     return c;
+}
+
+// The part of a hint that sends the examinee to the question panel first
+// names a click the step does not take.
+QString withoutPanelInstruction(const QString &hint) {
+    static const QRegularExpression instruction(u"先单击题目面板[^|，]*最小化按钮[|，]?"_s);
+    return QString(hint).remove(instruction);
 }
 
 void checkClicks(const QString &text, const Clicks &taken, const QString &who, QStringList &out) {
@@ -292,6 +304,148 @@ void checkHandHolding(const Step &s, int stepNo, QStringList &out) {
         out << u"step %1's hint “%2” frames nothing where the step waits for a click"_s.arg(stepNo).arg(shown);
 }
 
+// A typing step's box opens with its initial text, the caret before it and
+// nothing selected: the text the hint asks for, typed as the box opens,
+// has to be an answer the step takes.
+// Text-table lines carry their number in their first three characters.
+QString tableLine(const QString &text) { return u"000"_s + text; }
+
+bool takesAsTyped(const Step &s, const QString &typed) {
+    const ket::scene::AcceptedAnswers answers = ket::scene::acceptedAnswers(tableLine(s.answer));
+    switch (ket::scene::actionKind(s.action)) {
+    case ActionKind::TypeMasked: return ket::desktop::matchesWholeAnswer(typed, ket::scene::wholeText(tableLine(s.answer)));
+    case ActionKind::TypeExact: return ket::desktop::matchesAnswerExactly(typed, answers);
+    case ActionKind::TypeEnter:
+    case ActionKind::TypeEnterOrClick: return ket::desktop::matchesOnEnter(typed, answers);
+    default: return ket::desktop::matchesAnswer(typed, answers);
+    }
+}
+
+void checkTypedAsHinted(const Step &s, int stepNo, QStringList &out) {
+    if (!ket::scene::isTypingCode(s.action) || ket::scene::actionKind(s.action) == ActionKind::SelectText) return;
+    const QString asked = s.hint.isEmpty() ? s.answer : s.hint;
+    const QString opensWith = ket::scene::initialText(tableLine(s.initText));
+    for (const QString &text : asked.split(u'|'))
+        if (!takesAsTyped(s, text + opensWith))
+            out << u"step %1's box opens with “%2”: “%3” typed as its hint asks is refused"_s.arg(stepNo).arg(opensWith, text);
+}
+
+// Where a step is acted on, in pixels: its boxes and the spots its slots
+// click; and where hand-holding frames it.
+QRect pixelsOf(const Box &b) {
+    return QRect(b.x / place::twips(1), b.y / place::twips(1), b.w / place::twips(1), b.h / place::twips(1));
+}
+
+// The spot a slot's frame stands round; none where it frames a whole panel
+// or a spot the window lays out by itself (menu titles, task-pane links).
+// A slot's frame lies in the panel of its spot, and shows only with it.
+bool panelShows(const ket::scene::StepRecord &r, ket::desktop::HintFrame frame) {
+    using ket::desktop::HintFrame;
+    const bool chrome = r.hasWindowChrome();
+    switch (frame) {
+    case HintFrame::ShapeMenu: return chrome && r.WindowType() != u"O"_s;
+    case HintFrame::ShapeTool: return chrome && r.paneNumber() % 2 == 1;
+    case HintFrame::ShapeHui: return chrome && r.paneNumber() / 2 != 0;
+    case HintFrame::ShapeCtrl: return r.ObjectType() == u"N"_s;
+    case HintFrame::ShapeTable: return r.WindowType() == u"M"_s;
+    case HintFrame::ShapeMyPc: return r.ObjectType() == u"P"_s;
+    case HintFrame::ShapeStart: return true;
+    case HintFrame::None: break;
+    }
+    return false;
+}
+
+std::optional<QRect> slotFrameAt(const ket::scene::StepRecord &r, const QString &id) {
+    using ket::desktop::FrameFit;
+    const int n = ket::desktop::frameNumber(id);
+    const ket::desktop::FramePlacement p = ket::desktop::framePlacement(n);
+    if (!panelShows(r, p.frame) || p.fit == FrameFit::WholePanel) return std::nullopt;
+    if (p.fit == FrameFit::StartButton) return place::startButton();
+    if (n >= 1 && n <= 10) {
+        // A menu bar laid elsewhere than the window's own row is not where the sample draws its titles.
+        if (r.hasMenuBarPos()) return std::nullopt;
+        return place::menuTitle(n - 1);
+    }
+    if (n >= 26 && n <= 40) {
+        const ket::layout::Rect link = ket::layout::taskPaneSpotDesign(r.paneNumber() / 2, n);
+        const ket::layout::Point pane = ket::layout::panelPlace(ket::layout::Panel::PicHui);
+        return QRect(int(link.left + pane.x) / place::twips(1), int(link.top + pane.y) / place::twips(1),
+                     int(link.width) / place::twips(1), int(link.height) / place::twips(1));
+    }
+    if (n >= 41 && n <= 60) return place::controlPanelSpot(r.ObjectVariant().toInt(), n);
+    if (!ket::layout::panelSpotDesign(n)) return std::nullopt;
+    return place::spot(n);
+}
+
+QList<QRect> framesOf(const Step &s) {
+    const ket::scene::StepRecord r = recordOf(s);
+    QList<QRect> frames;
+    if (hidesTypingFrame(s)) return frames;
+    if (targetFrameShows(r)) frames << pixelsOf(*s.target);
+    const std::pair<QString, bool> laid[] = {{r.SlotA().text(), false}, {r.SlotB().text(), true}, {r.SlotC().text(), true}};
+    for (const auto &[slot, preMarkCounts] : laid) {
+        if (!ket::desktop::slotLaysFrame(slot, preMarkCounts)) continue;
+        if (const auto at = slotFrameAt(r, slot.mid(1, 2))) frames << *at;
+    }
+    return frames;
+}
+
+QList<QRect> actedOn(const Step &s) {
+    const ket::scene::StepRecord r = recordOf(s);
+    QList<QRect> places;
+    if (s.target && waitsForAClick(s, r)) places << pixelsOf(*s.target);
+    for (const std::optional<Box> &b : {s.source, s.input})
+        if (b) places << pixelsOf(*b);
+    for (int i = 0; i < 3; ++i) {
+        const ket::scene::ActionSlot slot = slotsOf(s, i);
+        if (!slot.isClickPath() && !slot.isDoubleClick()) continue;
+        const int n = ket::layout::spotOfId(slot.HotSpotId());
+        if (ket::layout::panelSpotDesign(n) && n > 10 && !(n >= 26 && n <= 60)) places << place::spot(n);
+    }
+    return places + framesOf(s);
+}
+
+// The question panel opens docked at the desktop's lower right corner: what
+// lies under it cannot be seen, and a hint that sends the examinee there
+// first tells them to minimise the panel.
+bool saysMinimiseThePanel(const QString &hint) { return hint.contains(u"最小化"_s) && hint.contains(u"题目面板"_s); }
+
+bool underThePanel(const QList<QRect> &places) {
+    return std::any_of(places.begin(), places.end(), [](const QRect &p) { return p.intersects(hint::kQuestionPanel); });
+}
+
+void checkClearOfThePanel(const Step &s, int stepNo, QStringList &out) {
+    if (underThePanel(actedOn(s)) && !saysMinimiseThePanel(s.hint))
+        out << u"step %1 is acted on under the question panel where it opens, and its hint does not say to minimise the panel"_s.arg(stepNo);
+}
+
+// In hand-holding the hint stands beside what it frames: near the frame,
+// not over it, and every frame of a step marks the one place it names.
+constexpr int kHintReachPx = 150;
+
+int gapBetween(const QRect &a, const QRect &b) {
+    const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
+    const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return int(std::lround(std::hypot(dx, dy)));
+}
+
+void checkHintBesideFrames(const Step &s, int stepNo, QStringList &out) {
+    const QList<QRect> frames = framesOf(s);
+    if (frames.isEmpty() || s.hint.isEmpty()) return;
+    for (const QRect &f : frames)
+        if (!f.intersects(frames.first()))
+            out << u"step %1 frames more than one place for one action"_s.arg(stepNo);
+    if (underThePanel(frames)) return; // the hint stands where it is seen, and says to minimise the panel
+    const ket::scene::StepRecord r = recordOf(s);
+    const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
+    const QRect label(at, hint::labelSize(hint::caption(s)));
+    for (const QRect &f : frames) {
+        if (label.intersects(f)) out << u"step %1's hint covers its frame"_s.arg(stepNo);
+        else if (const int gap = gapBetween(label, f); gap > kHintReachPx)
+            out << u"step %1's hint stands %2 pixels from its frame"_s.arg(stepNo).arg(gap);
+    }
+}
+
 // A hint that names a desktop icon aims the step at that icon: its target
 // box or one of its slots.
 struct DesktopIcon {
@@ -409,11 +563,14 @@ QStringList disagreements(const Question &q) {
         const Clicks c = clicksOf(s);
         clicks.single = clicks.single || c.single;
         clicks.twice = clicks.twice || c.twice;
-        checkClicks(s.hint, c, u"step %1's hint"_s.arg(stepNo), out);
+        checkClicks(withoutPanelInstruction(s.hint), c, u"step %1's hint"_s.arg(stepNo), out);
         checkDistance(s, stepNo, out);
         checkHintPlace(s, stepNo, out);
         checkIconPlace(s, stepNo, out);
         checkHandHolding(s, stepNo, out);
+        checkTypedAsHinted(s, stepNo, out);
+        checkClearOfThePanel(s, stepNo, out);
+        checkHintBesideFrames(s, stepNo, out);
     }
     if (named && !taken) out << u"names a right click, but no step takes one"_s;
     checkClicks(q.text, clicks, u"its text"_s, out);

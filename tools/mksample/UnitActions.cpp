@@ -26,29 +26,32 @@ Step slotsOnly(const QString &back, const QString &slotB, const QString &slotC, 
 }
 
 // A menu command whose keyboard shortcut the examinee may press instead of
-// clicking down its path.
+// clicking down its path; the hint stands on the title bar above the menu.
 Step menuCommand(const QString &back, const QString &chrome, QStringView title, int row, const QString &hint) {
+    const int titleNo = title.mid(1).toInt();
     return {.action = u"7000"_s, .back = back, .chrome = chrome,
-            .slotA = actionSlotText(u'H', title, row, 0, 0, u'0'), .hint = hint, .hintAt = place::kHintLowLeft};
+            .slotA = actionSlotText(u'H', title, row, 0, 0, u'0'), .hint = hint,
+            .hintAt = place::hintOnTitleBar(place::menuTitle(titleNo - 1))};
 }
 
 } // namespace
 
 // One question for each way of acting that the other units do not show: the
-// right click, button and Shift clicks, a click that jumps, the double-click
-// slot, context menus of the second and fourth menu sets (by action code and
-// by the "R8" menu slot), the three key slots, keyboard shortcuts of menu
-// commands, and the hint frames of the three slots of a step.
+// right click, button and Shift clicks, a click that jumps, a double click,
+// context menus of the second and fourth menu sets (by action code and by
+// the "R8" menu slot), the three key slots, keyboard shortcuts of menu
+// commands, and the hint frames of the three slots of a step, all three
+// round the one spot the step clicks.
 Unit actionsUnit() {
     const Box recycleBin = box(place::spot(place::kRecycleBinIcon));
     const Box blank = box(place::kDesktopBlank);
     Step jump{.action = u"0004"_s, .back = pic::kDesktop, .target = blank, .hint = u"单击桌面空白处"_s};
     jump.target->branch = u'3';
-    Step frames{.action = u"7000"_s, .back = pic::kDesktop, .chrome = u"M0"_s,
-                .slotA = actionSlotText(u'H', u"62", 0, 0, 0, u'0'),
-                .slotB = actionSlotText(u'H', u"70", 1, 0, 0, u'0'),
-                .slotC = actionSlotText(u'H', u"84", 0, 0, 0, u'0'),
-                .hint = u"单击“我的电脑”图标"_s, .hintAt = place::kHintOnTaskbar};
+    Step frames{.action = u"7000"_s, .back = pic::kMyComputer, .object = u"PC"_s, .chrome = u"A3"_s,
+                .slotA = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
+                .slotB = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
+                .slotC = handHoldingFrame(u"95"),
+                .hint = u"单击“本地磁盘 (C:)”"_s, .hintAt = place::hintOverAddressBar(place::spot(95))};
     return {
         u"鼠标与键盘的各种操作"_s,
         {
@@ -63,10 +66,8 @@ Unit actionsUnit() {
             {u"单击桌面的空白处，取消所有选择。"_s, {},
              {jump, {.action = u"0001"_s, .target = recycleBin, .hint = u"跳过的一步"_s}, end(pic::kDesktop)}},
             oneStep(u"双击桌面上的“我的文档”图标，打开“我的文档”窗口。"_s,
-                    {.action = u"7000"_s, .back = pic::kDesktop, .chrome = u"M0"_s,
-                     .slotB = actionSlotText(u'S', u"61", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"61"),
-                     .hint = u"双击“我的文档”图标"_s,
-                     .hintAt = place::kHintOnTaskbar},
+                    {.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kDocumentsIcon)),
+                     .hint = u"双击桌面上的“我的文档”图标"_s},
                     pic::kDocs),
             oneStep(u"利用快捷菜单选中文本框中的全部文字。"_s,
                     {.action = u"4127"_s, .back = pic::kDesktopNotepad, .target = blank,
@@ -90,7 +91,7 @@ Unit actionsUnit() {
              {menuCommand(pic::kDocs, u"A3"_s, u"A2", 1, u"按 Ctrl+Z 或单击“编辑”→“撤消”"_s),
               menuCommand(pic::kDocs, u"A3"_s, u"A2", 8, u"按 Ctrl+A 或单击“编辑”→“全选”"_s),
               end(pic::kDocsAllSelected)}},
-            oneStep(u"在桌面上选中“我的电脑”图标。"_s, frames, pic::kDesktop),
+            oneStep(u"在“我的电脑”窗口中选中“本地磁盘 (C:)”。"_s, frames, pic::kMyComputer),
         },
     };
 }

@@ -33,8 +33,7 @@ Unit desktopUnit() {
                .hint = u"在桌面空白处单击右键，选择“新建”→“文件夹”"_s},
               {.action = u"0024"_s, .back = pic::kDesktopNewFolder,
                .input = box(place::nameBox(place::userIcon(place::kNewFolderRow))),
-               .style = ket::scene::inputStyleText(90, u'M', 0, 0, 0, 0), .initText = u"新建文件夹"_s,
-               .answer = u"练习"_s},
+               .style = ket::scene::inputStyleText(90, u'M', 0, 0, 0, 0), .answer = u"练习"_s},
               end(pic::kDesktopPractice)}},
             {u"使用键盘将桌面上已选中的“通知.txt”文件删除到回收站。"_s, {},
              {{.action = u"6046"_s, .back = pic::kDesktopNoticeSelected, .hint = u"按键盘上的 Delete 键"_s},
@@ -54,7 +53,7 @@ Unit desktopUnit() {
               end(pic::kIeWindow)}},
             {u"将鼠标指向任务栏右侧的时钟，查看当前的系统日期。"_s, {},
              {{.action = u"0030"_s, .back = pic::kDesktop, .target = box(place::kClock),
-               .hint = u"将鼠标指向任务栏右侧的时钟"_s},
+               .hint = u"先单击题目面板右上角的最小化按钮|再将鼠标指向任务栏右侧的时钟"_s, .hintAt = place::kHintBesideDockedPanel},
               end(pic::kDesktopClockTip)}},
         },
     };

@@ -16,43 +16,41 @@ using ket::scene::inputStyleText;
 namespace {
 
 // Where the unit's own pictures stand on the screen, in pixels.
-constexpr QPoint kTabDialogAt{250, 60};
-constexpr QPoint kWizardAt{190, 120};
-QRect tileAt(int column, int row) { return QRect(QPoint(230 + 84 * column, 150 + 60 * row), sections::kTileSize); }
+// Clear of the question panel's docked place, buttons and tiles included.
+constexpr QPoint kTabDialogAt{60, 40};
+constexpr QPoint kWizardAt{40, 60};
+QRect tileAt(int column, int row) { return QRect(QPoint(120 + 84 * column, 90 + 60 * row), sections::kTileSize); }
 
 Image slot(int n, const QRect &at, const QString &picture) {
     return {n, place::twips(at.x()), place::twips(at.y()), picture};
 }
 
 // Windows of every type with every pane code, two steps that go on by
-// themselves, a jump over a step, the desktop's icons and no chrome at all.
+// themselves, a jump over a step, the desktop and no chrome at all.
 Question chromeTour() {
     const Box report = box(place::folderItem(place::kReport));
     const Box plan = box(place::folderItem(place::kPlan));
     auto click = [](const QString &chrome, const Box &target, const QString &hint, const QString &object = u"00"_s) {
         return Step{.action = u"0001"_s, .object = object, .chrome = chrome, .target = target, .hint = hint};
     };
-    Step jump = click(u"C3"_s, report, u"单击“报告.doc”（跳过第 4 步）"_s);
+    // A click on the report goes on at step 5: step 4 is never shown.
+    Step jump = click(u"C3"_s, report, u"单击“报告.doc”"_s);
     jump.target->branch = u'5';
-    // The desktop's icon picture lies over the target box: the icon's own
-    // spot takes the click.
-    Step desktopIcons = click(u"M0"_s, box(place::spot(place::kComputerIcon)), u"单击桌面上的“我的电脑”图标"_s);
-    desktopIcons.back = pic::kDesktop;
-    desktopIcons.slotA = ket::scene::actionSlotText(u'H', u"62", 0, 0, 0, u'0');
-    desktopIcons.hintAt = place::kHintOnTaskbar;
-    Step bare = click(u"EE"_s, plan, u"单击“计划.doc”"_s);
+    Step desktop = click(u"00"_s, box(place::spot(place::kComputerIcon)), u"单击桌面上的“我的电脑”图标"_s);
+    desktop.back = pic::kDesktop;
+    Step bare = click(u"EE"_s, plan, u"单击“计划.txt”"_s);
     bare.back = pic::kDocs;
     return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件。"_s, {},
             {{.action = u"8888"_s, .back = pic::kDocs, .chrome = u"A1"_s},
              {.action = u"8888"_s, .object = u"0W"_s, .chrome = u"B2"_s},
              jump,
-             click(u"D4"_s, plan, u"单击“计划.doc”"_s),
-             click(u"E5"_s, plan, u"单击“计划.doc”"_s, u"0W"_s),
+             click(u"D4"_s, plan, u"单击“计划.txt”"_s),
+             click(u"E5"_s, plan, u"单击“计划.txt”"_s, u"0W"_s),
              click(u"F6"_s, report, u"单击“报告.doc”"_s),
-             click(u"G7"_s, plan, u"单击“计划.doc”"_s),
+             click(u"G7"_s, plan, u"单击“计划.txt”"_s),
              click(u"O8"_s, report, u"单击“报告.doc”"_s),
-             click(u"O9"_s, plan, u"单击“计划.doc”"_s),
-             desktopIcons,
+             click(u"O9"_s, plan, u"单击“计划.txt”"_s),
+             desktop,
              bare,
              end(pic::kDocs)}};
 }
@@ -70,13 +68,13 @@ Question objects() {
               .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"96"),
               .hint = u"双击“本地磁盘 (D:)”"_s,
               .hintAt = place::hintOverAddressBar(place::spot(96))},
-             {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(5)),
-              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“打印机和其它硬件”"_s,
-              .hintAt = place::hintOverAddressBar(place::controlPanelSpot(0, 46))},
+             {.action = u"0001"_s, .back = pic::kControlPanel, .object = u"N0"_s, .target = box(place::categoryTile(0)),
+              .slotA = actionSlotText(u'H', u"41", 0, 0, 0, u'0'), .hint = u"单击“外观和主题”"_s,
+              .hintAt = place::hintOverAddressBar(place::controlPanelSpot(0, 41))},
              {.action = u"0001"_s, .back = pic::kControlPanelClassic, .object = u"N1"_s,
-              .target = box(place::classicIcon(5)),
-              .slotA = actionSlotText(u'H', u"46", 0, 0, 0, u'0'), .hint = u"单击“显示”图标"_s,
-              .hintAt = place::hintOverAddressBar(place::controlPanelSpot(1, 46))},
+              .target = box(place::controlPanelSpot(1, 41)),
+              .slotA = actionSlotText(u'H', u"41", 0, 0, 0, u'0'), .hint = u"单击“辅助功能选项”"_s,
+              .hintAt = place::hintOverAddressBar(place::controlPanelSpot(1, 41))},
              {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
               .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
              {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
@@ -137,10 +135,10 @@ Question dragAndBand() {
 // The typing steps, each with its own input style.
 Question typingOne() {
     const QRect name = place::nameBox(place::folderItem(place::kReport));
-    return {u"将“报告.doc”重命名为“年度报告.doc”，并按提示完成其余输入。"_s, {},
+    // The password box takes no focus by itself: the text says to click it.
+    return {u"将“报告.doc”重命名为“年度报告.doc”，再单击出现的密码框输入密码，并按提示完成其余输入。"_s, {},
             {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
-              .style = inputStyleText(105, u'M', 1, 0, 1, 9), .initText = u"报告.doc"_s,
-              .answer = u"年度报告.doc|年度报告"_s},
+              .style = inputStyleText(105, u'M', 1, 0, 1, 9), .answer = u"年度报告.doc|年度报告"_s},
              {.action = u"0021"_s, .back = pic::kDocsPassword, .input = box(place::kPasswordBox),
               .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s},
              {.action = u"0022"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
@@ -159,8 +157,7 @@ Question typingTwo() {
             {{.action = u"0025"_s, .back = pic::kSearch, .input = box(place::kSearchName),
               .style = inputStyleText(120, u'L', 1, 1, 2, 0), .answer = u"Report"_s},
              {.action = u"0026"_s, .back = pic::kDisplaySaverTab, .target = box(display.ok()),
-              .input = box(place::kSaverWait), .style = inputStyleText(90, u'M', 0, 0, 0, 3), .initText = u"10"_s,
-              .answer = u"5"_s},
+              .input = box(place::kSaverWait), .style = inputStyleText(90, u'M', 0, 0, 0, 3), .answer = u"5"_s},
              {.action = u"0027"_s, .back = pic::kDesktopNotes, .input = box(place::kNotesBox),
               .style = inputStyleText(120, u'L', 1, 2, 1, 9), .answer = u"第一行"_s},
              {.action = u"0028"_s, .back = pic::kDesktopEditBar, .target = box(place::kEditBarEnter),
@@ -179,8 +176,7 @@ Question tabsAndBack() {
     Step onTab{.action = u"0001"_s, .back = pic::kDesktop, .target = box(option),
                .images = {slot(2, dialog, sections::kTabViewOwn)},
                .slotA = u"00000"_s + ket::scene::tabCodeText(u'A', u'1', u'2', 2),
-               .hint = u"选中“显示所有文件和文件夹”|然后单击“确定”"_s,
-               .hintAt = QPoint(place::twips(dialog.x()), place::twips(dialog.bottom() + 8))};
+               .hint = u"选中“显示所有文件和文件夹”|然后单击“确定”"_s};
     Step ok{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kTabDialogOk.translated(kTabDialogAt)),
             .images = {slot(2, dialog, sections::kTabViewDone)}, .hint = u"单击“确定”按钮"_s};
     Step wizardFirst{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kWizardNext.translated(kWizardAt)),
