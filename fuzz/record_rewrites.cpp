@@ -117,7 +117,7 @@ void handIn(const QString &programDir, const QString &bank, const Controls &c) {
               "hand-in: written although an input is missing");
         return;
     }
-    check(out.writeFailure.isEmpty(), "hand-in: a write refused in a writable folder");
+    check(out.recorded(), "hand-in: a write refused in a writable folder");
     check(fuzz::fileBytes(wrong) == toGbk(out.wrongCodes) + "\r\n", "hand-in: wrong list not its codes");
     const std::vector<QByteArray> before = fuzz::byteLines(recordsBefore);
     const std::vector<QByteArray> after = fuzz::byteLines(fuzz::fileBytes(records));

@@ -100,7 +100,7 @@ void FrmChengji::showHandIn() {
     Label1.setCaption(ket::panel::scoreCaption(handIn.score));
     if (!ket::panel::wrongQuestionReviewOffered(ModData.SeatNo)) Command3.setEnabled(false);
     ModData.ExamStartTime = QStringLiteral("-1");
-    if (!handIn.missing.isEmpty() || !handIn.writeFailure.isEmpty())
+    if (!handIn.recorded())
         MsgBox(ket::panel::handInNotRecordedMessage(handIn), vbOKOnly + vbExclamation);
 }
 

@@ -104,6 +104,17 @@ Inputs readInputs(const QString &programDir) {
     return in;
 }
 
+// The error that refused `write`, empty when it went through.
+template <typename Write>
+QString refusalOf(Write write) {
+    try {
+        write();
+    } catch (const RuntimeError &e) {
+        return e.message();
+    }
+    return QString();
+}
+
 } // namespace
 
 HandIn recordHandIn(const QString &programDir, const QDateTime &now) {
@@ -116,20 +127,24 @@ HandIn recordHandIn(const QString &programDir, const QDateTime &now) {
     if (!out.missing.isEmpty()) return out;
 
     const QStringList records = recordExam(in.records, ModData.SetIndex, out.score, ModData.ExamStartTime, now);
-    try {
-        writeTextFile(wrongQuestionFile(programDir, ModData.SetIndex), out.wrongCodes);
-        writeFileBytes(in.examRecords, examRecordBytes(records, ModData.PaperCount));
-    } catch (const RuntimeError &e) {
-        out.writeFailure = e.message();
-    }
+    const QString wrongList = wrongQuestionFile(programDir, ModData.SetIndex);
+    out.wrongListFailure = refusalOf([&] { writeTextFile(wrongList, out.wrongCodes); });
+    out.recordFailure = refusalOf([&] { writeFileBytes(in.examRecords, examRecordBytes(records, ModData.PaperCount)); });
     return out;
 }
 
 QString handInNotRecordedMessage(const HandIn &handIn) {
-    QString text = QStringLiteral("本次考试的成绩和错题没有记录下来：");
+    // A missing input leaves both records unwritten.
+    const bool scoreLost = !handIn.missing.isEmpty() || !handIn.recordFailure.isEmpty();
+    const bool wrongListLost = !handIn.missing.isEmpty() || !handIn.wrongListFailure.isEmpty();
+    const QString lost = scoreLost && wrongListLost ? QStringLiteral("成绩和错题")
+                         : scoreLost                ? QStringLiteral("成绩")
+                                                    : QStringLiteral("错题");
+    QString text = QStringLiteral("本次考试的") + lost + QStringLiteral("没有记录下来：");
     for (const QString &path : handIn.missing)
         text += QStringLiteral("\r\n找不到 ") + QDir::toNativeSeparators(path);
-    if (!handIn.writeFailure.isEmpty()) text += QStringLiteral("\r\n") + handIn.writeFailure;
+    for (const QString &failure : {handIn.wrongListFailure, handIn.recordFailure})
+        if (!failure.isEmpty()) text += QStringLiteral("\r\n") + failure;
     return text;
 }
 

@@ -55,17 +55,24 @@ QStringList questionTooltips(const QStringList &questionLines);
 // QuestionListPath).  Every input is read before anything is written: when
 // the paper index, the exam record file, the question list or the ksdata
 // folder is missing, nothing is written (the exam record file is never
-// created here) and `missing` names what was not found.
+// created here) and `missing` names what was not found.  Otherwise the
+// wrong-question list and the exam record are written each on its own, so
+// that one refused record never costs the examinee the other.
 struct HandIn {
     double score = 0;
     QString wrongCodes;
     QStringList tooltips;
-    QStringList missing;  // paths, in the order they were looked for
-    QString writeFailure; // the error of a refused write, empty when none
+    QStringList missing;      // paths, in the order they were looked for
+    QString wrongListFailure; // the error that refused the wrong-question list, empty when written
+    QString recordFailure;    // the error that refused the exam record, empty when written
+
+    bool recorded() const { return missing.isEmpty() && wrongListFailure.isEmpty() && recordFailure.isEmpty(); }
 };
 HandIn recordHandIn(const QString &programDir, const QDateTime &now);
 
-// The examinee's message about a hand-in that could not be recorded.
+// The examinee's message about a hand-in not wholly recorded: what was not
+// written (the score, the wrong questions or both), then why, one reason a
+// line.
 QString handInNotRecordedMessage(const HandIn &handIn);
 
 } // namespace ket::panel

@@ -187,6 +187,8 @@ TEST_F(HandInFiles, AMissingInputWritesNothingAndIsNamed) {
         const HandIn h = recordHandIn(dir.path(), kNow);
         EXPECT_EQ(h.missing, QStringList{gone}) << c.name;
         EXPECT_EQ(h.score, 37.5) << c.name;
+        EXPECT_TRUE(handInNotRecordedMessage(h).startsWith(QStringLiteral("本次考试的成绩和错题没有记录下来：\r\n")))
+            << c.name;
         EXPECT_TRUE(handInNotRecordedMessage(h).contains(gone)) << c.name;
         if (QString(c.name) != "ksdata") {
             EXPECT_EQ(bytes(wrongList()), "0101\r\n") << c.name;

@@ -116,26 +116,60 @@ TEST_F(ScoreSheet, MissingRecordFileIsToldAndNeverCreated) {
     EXPECT_TRUE(rig.endCodes.empty());
 }
 
-// A module unpacked from a download whose wrong-question list is a link to
-// a file of the user's: the hand-in is refused as for a read-only record,
-// and the user's file and the records stay as they were.
-TEST_F(ScoreSheet, RecordThatLinksOutOfTheModuleIsRefusedAndTold) {
-    QTemporaryDir home;
-    const QString userFile = home.filePath("notes.txt");
-    write(userFile, QStringLiteral("user data"));
-    QFile::remove(wrongList());
-    ASSERT_TRUE(QFile::link(userFile, wrongList()));
-    const QByteArray records = bytes(examRecords());
-    FrmChengji &s = handIn(15);
-    EXPECT_EQ(bytes(userFile), "user data");
-    EXPECT_TRUE(QFileInfo(wrongList()).isSymLink());
-    EXPECT_EQ(bytes(examRecords()), records);
-    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
-    EXPECT_TRUE(rig.dialogs.calls[0].prompt.startsWith("本次考试的成绩和错题没有记录下来："));
-    EXPECT_TRUE(rig.dialogs.calls[0].prompt.contains(wrongList())) << rig.dialogs.calls[0].prompt.toStdString();
-    EXPECT_EQ(s.Label1.Caption(), "得分：37.5分");
-    EXPECT_TRUE(s.Visible());
-    EXPECT_TRUE(rig.fatalErrors.empty());
+// A module unpacked from a download whose record is a link to a file of the
+// user's: that record is refused as a read-only one would be, the user's
+// file stays as it was, the other record is still written and the message
+// names only what was lost.
+TEST_F(ScoreSheet, RecordThatLinksOutOfTheModuleIsRefusedAloneAndTold) {
+    const QByteArray newRecords = "2025-06-01 13:00:00\r\n37.5\r\nkeep\r\n\r\n\r\n\r\n\r\n";
+    const QByteArray newList = paperCodes().mid(4 * 15).toLatin1() + "\r\n";
+    const struct {
+        bool listRefused, recordsRefused;
+        const char *told;
+    } cases[] = {
+        {true, false, "本次考试的错题没有记录下来："},
+        {false, true, "本次考试的成绩没有记录下来："},
+        {true, true, "本次考试的成绩和错题没有记录下来："},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.told);
+        bestScore(QStringLiteral("30"));
+        ModData.ExamStartTime = QStringLiteral("2025-06-01 13:00:00");
+        QTemporaryDir home;
+        const struct { bool refused; QString record, userFile; const QByteArray &written; } records[] = {
+            {c.listRefused, wrongList(), home.filePath("list.txt"), newList},
+            {c.recordsRefused, examRecords(), home.filePath("records.txt"), newRecords},
+        };
+        for (const auto &r : records) {
+            if (!r.refused) continue;
+            write(r.userFile, QStringLiteral("user data"));
+            QFile::remove(r.record);
+            ASSERT_TRUE(QFile::link(r.userFile, r.record));
+        }
+        FrmChengji &s = handIn(15);
+        EXPECT_EQ(s.Label1.Caption(), "得分：37.5分");
+        ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+        const QStringList told = rig.dialogs.calls[0].prompt.split("\r\n");
+        EXPECT_EQ(told.value(0), QString::fromUtf8(c.told));
+        EXPECT_EQ(told.size(), 1 + int(c.listRefused) + int(c.recordsRefused)) << told.join('|').toStdString();
+        for (const auto &r : records) {
+            SCOPED_TRACE(r.record.toStdString());
+            if (r.refused) {
+                EXPECT_EQ(bytes(r.userFile), "user data");
+                EXPECT_TRUE(QFileInfo(r.record).isSymLink());
+                QFile::remove(r.record); // the next case lays its own
+            } else {
+                EXPECT_EQ(bytes(r.record), r.written);
+            }
+            EXPECT_EQ(told.filter(r.record).size(), r.refused ? 1 : 0);
+        }
+        EXPECT_TRUE(s.Visible());
+        EXPECT_TRUE(rig.fatalErrors.empty());
+        FrmChengji_.Unload();
+        rig.dialogs.calls.clear();
+        startExercise(StartForm::Exam);
+        rig.clock.advance(100);
+    }
 }
 
 TEST_F(ScoreSheet, WholePaperReviewStartsOnTheExamFilesAndLeavesTheList) {
