@@ -79,6 +79,23 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
     EXPECT_EQ(ModData.QuestionStatus[5], 9) << "the box holds " << FrmMain_->Text1.Text().toStdString();
 }
 
+// The scenes unit's last question cuts its second record after the cursor
+// slot, so image slots 4 and 5 are shown at the corner with the pictures they
+// hold; the drag of "图片 5" in question 3 leaves nothing there.
+TEST_F(SampleQuestions, AShortRecordShowsNoPictureAnEarlierQuestionLeft) {
+    ASSERT_TRUE(startUnit(3));
+    const auto cornerOfTheShortStep = [this] {
+        showQuestion(9);
+        EXPECT_TRUE(examinee->answerStep()) << "step 1";
+        EXPECT_EQ(ModData.StepNo, 2);
+        return FrmMain_->widget()->grab(QRect(0, 0, 120, 80)).toImage();
+    };
+    const QImage untouched = cornerOfTheShortStep();
+    showQuestion(3); // its last step drags 图片 5 across the desktop
+    ASSERT_TRUE(examinee->answerQuestion());
+    EXPECT_TRUE(cornerOfTheShortStep() == untouched) << "question 3's pictures show at the corner of question 9's step 2";
+}
+
 // In hand-holding a double click on a spot of a panel shows the hint and a
 // red frame around that very spot.
 TEST_F(SampleQuestions, HandHoldingFramesTheSpotADoubleClickOpens) {

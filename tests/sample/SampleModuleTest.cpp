@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -245,6 +246,36 @@ TEST_F(SampleModule, AShortRecordsHintIsTheTextTablesLastLineAndNamesItsClick) {
         EXPECT_EQ(lastLine.contains(QStringLiteral("单击")), !doubleClick) << lastLine.toStdString();
     }
     EXPECT_GT(shortRecords, 0);
+}
+
+// A record cut before a slot's picture id shows that slot at the corner with
+// the picture it holds: an earlier step of the same question loads a clear
+// one into it, so no picture of another question shows there.
+TEST_F(SampleModule, AShortRecordShowsOnlyClearPicturesItsQuestionLoaded) {
+    int shownSlots = 0;
+    for (const Question &q : questions()) {
+        std::map<int, QString> held; // slot -> the picture the question last loaded into it
+        for (const QString &text : q.records) {
+            const StepRecord r(text);
+            for (int slot = 1; slot <= Field::kImageSlots; ++slot) {
+                const QString id = r.ImagePicture(slot);
+                if (!id.isEmpty()) {
+                    if (!r.imageSlotHidden(slot) && id != QStringLiteral("888888")) held[slot] = id;
+                    continue;
+                }
+                if (r.imageSlotHidden(slot)) continue; // slot 6 hides when its id is cut off
+                ++shownSlots;
+                const std::string where = q.line.left(4).toStdString() + " slot " + std::to_string(slot);
+                ASSERT_TRUE(held.count(slot)) << where << " shows a picture another question left";
+                const QImage picture(bank() + held[slot] + QStringLiteral(".rar"));
+                ASSERT_FALSE(picture.isNull()) << where;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        EXPECT_EQ(qAlpha(picture.pixel(x, y)), 0) << where << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(shownSlots, 0); // the short record's slots 4 and 5
 }
 
 TEST_F(SampleModule, QuestionPicturesFitThePanelsQuestionBox) {

@@ -114,6 +114,7 @@ std::vector<Picture> sectionPictures() {
         picture(kWizardSecond, kWizardSize, [](QPainter &p) { wizard(p, 2); }),
     };
     for (int n = 1; n <= 6; ++n) out.push_back(picture(tile(n), kTileSize, [n](QPainter &p) { numberedTile(p, n); }));
+    out.push_back({kClearPixel, QSize(1, 1), [](QPainter &) {}, true});
     return out;
 }
 

@@ -34,6 +34,9 @@ inline constexpr QSize kWizardSize{420, 300};
 inline constexpr QRect kWizardBack{168, 262, 75, 23};
 inline constexpr QRect kWizardNext{246, 262, 75, 23};
 
+// A clear picture of one pixel: a slot that holds it shows nothing.
+inline const QString kClearPixel = QStringLiteral("500030");
+
 // A picture id no file is drawn for: the step that names it keeps the
 // picture it had.
 inline const QString kMissingPicture = QStringLiteral("MISS01");

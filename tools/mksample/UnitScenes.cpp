@@ -203,10 +203,15 @@ Question listPick() {
 }
 
 // Bank data as it sometimes is: a background that is not there (the last
-// one stays) and a record that ends after the cursor slot.
+// one stays) and a record that ends after the cursor slot.  The short record
+// leaves the picture ids of slots 4 and 5 empty, which shows those slots at
+// the corner with whatever they hold, perhaps a picture an earlier question
+// dragged; the first step gives them a clear pixel to hold.
 Question faultyRecords() {
+    const QRect corner(0, 0, 1, 1);
     return {u"打开“我的电脑”窗口。"_s, {},
             {{.action = u"0001"_s, .back = sections::kMissingPicture, .target = box(place::kDesktopBlank),
+              .images = {slot(4, corner, sections::kClearPixel), slot(5, corner, sections::kClearPixel)},
               .hint = u"单击屏幕中央"_s},
              {.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kComputerIcon)),
               .hint = u"双击桌面上的“我的电脑”图标"_s, .cutAfter = 105},
