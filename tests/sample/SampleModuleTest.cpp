@@ -653,6 +653,7 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         {"a hint under the panel", click(shortHint, {560, 540}), "under the question panel"},
         {"a hint that runs under the panel's edge", click(longHint, {300, 458}), "under the question panel"},
         {"a hint above the panel's top that reaches down into it", click(shortHint, {600, 345}), "under the question panel"},
+        {"a hint that runs off the screen's right edge", click(longHint, {560, 40}), "runs off the screen"},
         {"a typing hint whose phrases run under the panel", typeAndClick, "“输入 5 并点击红色方框处” lies under"},
         {"a double click on a My Computer item, nothing framed", iconPanel, "frames nothing"},
         {"a double click on a My Computer item with its spot framed", iconPanelFramed, nullptr},

@@ -33,7 +33,7 @@ scene::Docs docsWithout(int entry, const QList<int> &selected = {}) {
 std::vector<Picture> bankPictures() {
     using namespace scene;
     const QString wallpaperQuestion =
-        QStringLiteral("在“显示 属性”对话框的“桌面”选项卡中，将桌面背景设置为“Autumn”，然后单击“确定”按钮。");
+        QStringLiteral("利用桌面快捷菜单打开“显示 属性”对话框，在“桌面”选项卡中将桌面背景设置为“Autumn”，然后单击“确定”按钮。");
     std::vector<Picture> pictures{
         screen(pic::kDesktop, [](QPainter &p) { desktop(p); }),
         screen(pic::kDesktopNoticeSelected, [](QPainter &p) { desktop(p, {.selectedRow = place::kNoticeRow}); }),
@@ -78,6 +78,7 @@ std::vector<Picture> bankPictures() {
                }),
 
         screen(pic::kDocs, [](QPainter &p) { docs(p); }),
+        screen(pic::kDocsStatusBar, [](QPainter &p) { docs(p, {.statusBar = true}); }),
         screen(pic::kDocsPlanSelected, [](QPainter &p) { docs(p, {.selected = {place::kPlan}}); }),
         screen(pic::kDocsReportSelected, [](QPainter &p) { docs(p, {.selected = {place::kReport}}); }),
         screen(pic::kDocsRenaming, [](QPainter &p) { docs(p, {.editing = place::kReport}); }),

@@ -136,6 +136,13 @@ void docs(QPainter &p, const Docs &d) {
     } else {
         iconGrid(p, d.entries, d.selected, d.editing, place::folderItem);
     }
+    if (d.statusBar) {
+        const QRect bar(place::kContent.left(), place::kWindow.bottom() - 21, place::kContent.width(), 22);
+        p.fillRect(bar, QColor(0xEC, 0xE9, 0xD8));
+        p.setPen(QColor(0xA0, 0xA0, 0x98));
+        p.drawLine(bar.topLeft(), bar.topRight());
+        xp::label(p, bar.adjusted(6, 0, 0, 0), QStringLiteral("%1 个对象").arg(d.entries.size()));
+    }
     if (d.viewMenu) {
         standardMenuBar(p, 2);
         xp::dropDownMenu(p, place::viewMenu(), place::viewMenuRows(), place::viewMenuRow(1).top() - place::viewMenuRow(0).top(),

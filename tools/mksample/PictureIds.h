@@ -31,6 +31,7 @@ inline const QString kIePicture = QStringLiteral("100058"); // a web page with a
 
 // The "My Documents" folder.
 inline const QString kDocs = QStringLiteral("100020");
+inline const QString kDocsStatusBar = QStringLiteral("100060"); // with its status bar shown
 inline const QString kDocsPlanSelected = QStringLiteral("100021");
 inline const QString kDocsReportSelected = QStringLiteral("100022");
 inline const QString kDocsRenaming = QStringLiteral("100023");

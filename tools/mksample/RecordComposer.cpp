@@ -60,6 +60,14 @@ QPoint hintPlace(const Step &s) {
     // Where the panel would hide it: the other side of the box, then the
     // same two rows ending just left of the panel.
     const QSize size = hint::labelSize(hint::caption(s));
+    // A desktop icon of the left-hand column has its neighbours above and
+    // below: its hint stands right of it.
+    constexpr int kIconColumnRight = 100; // pixels
+    const QRect px = pixels(*box);
+    if (!s.source && px.right() < kIconColumnRight) {
+        const QPoint beside((px.right() + 1 + kHintGapPx) * kTwips, (px.center().y() - size.height() / 2) * kTwips);
+        if (leavesClear(s, QRect(beside / kTwips, size))) return beside;
+    }
     const int leftOfPanel = std::max(0, (hint::kQuestionPanel.left() - kHintGapPx - size.width()) * kTwips);
     const QPoint candidates[] = {{x, first}, {x, first == below ? above : below}, {leftOfPanel, first},
                                  {leftOfPanel, first == below ? above : below}};

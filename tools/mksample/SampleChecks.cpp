@@ -299,6 +299,8 @@ void checkHandHolding(const Step &s, int stepNo, QStringList &out) {
     const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
     if (QRect(at, hint::labelSize(shown)).intersects(hint::kQuestionPanel))
         out << u"step %1's hint “%2” lies under the question panel where it opens"_s.arg(stepNo).arg(shown);
+    if (!QRect(0, 0, 800, 600).contains(QRect(at, hint::labelSize(shown))))
+        out << u"step %1's hint “%2” runs off the screen"_s.arg(stepNo).arg(shown);
     if (hidesTypingFrame(s) || !waitsForAClick(s, r)) return;
     if (!targetFrameShows(r) && !slotsFrameASpot(r))
         out << u"step %1's hint “%2” frames nothing where the step waits for a click"_s.arg(stepNo).arg(shown);

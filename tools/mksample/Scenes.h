@@ -44,6 +44,7 @@ struct Docs {
     int editing = -1;          // the entry whose name is being typed
     bool details = false;      // details view instead of icons
     bool viewMenu = false;     // the "View" menu dropped down
+    bool statusBar = false;    // the status bar at the window's foot
     Pane pane = Pane::Folder;
 };
 QRect explorer(QPainter &p, const QString &title, xp::Icon kind, const QString &address, Pane pane);

@@ -47,7 +47,7 @@ Unit actionsUnit() {
     const Box blank = box(place::kDesktopBlank);
     Step jump{.action = u"0004"_s, .back = pic::kDesktop, .target = blank, .hint = u"单击桌面空白处"_s};
     jump.target->branch = u'3';
-    Step frames{.action = u"7000"_s, .back = pic::kMyComputer, .object = u"PC"_s, .chrome = u"A3"_s,
+    Step frames{.action = u"7000"_s, .back = pic::kMyComputer, .object = u"P0"_s, .chrome = u"A3"_s,
                 .slotA = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
                 .slotB = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
                 .slotC = handHoldingFrame(u"95"),

@@ -47,7 +47,8 @@ Unit desktopUnit() {
               clickYes(pic::kDesktopConfirmFolder),
               end(pic::kDesktopNoFolder)}},
             {u"在桌面上启动“Internet Explorer”浏览器。"_s, {},
-             {{.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kIeIcon)),
+             // The icon's name takes two lines, below its spot.
+             {{.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kIeIcon).adjusted(0, 0, 0, 16)),
                .hint = u"双击桌面上的“Internet Explorer”图标"_s},
               {.action = u"8888"_s, .back = pic::kIeLoading, .hint = u"请稍候……"_s},
               end(pic::kIeWindow)}},

@@ -1,9 +1,12 @@
 #include "CommonSteps.h"
+#include "HintLabel.h"
 #include "PictureIds.h"
 #include "Places.h"
 #include "Units.h"
 
 #include "core/scene/StepRecordBuilder.h"
+
+#include <algorithm>
 
 namespace sample {
 
@@ -25,9 +28,12 @@ Step path(const QString &back, const QString &object, const QString &chrome, QSt
 }
 
 // A path's hint: on the title bar right above the menu title or toolbar
-// button it starts on, clear of the menus it drops down.
+// button it starts on, clear of the menus it drops down, and left of the
+// window's buttons.
 Step onTitleBar(Step s, const QRect &frame) {
-    s.hintAt = place::hintOnTitleBar(frame);
+    constexpr int kWindowButtons = 724;
+    const int width = hint::labelSize(hint::caption(s)).width();
+    s.hintAt = place::hintOnTitleBar(QRect(std::min(frame.x(), kWindowButtons - width), frame.y(), frame.width(), frame.height()));
     return s;
 }
 
@@ -62,7 +68,7 @@ Step doubleClick(const QString &back, const QString &object, const QString &chro
 // level, the Control Panel's two views and My Computer; and the desktop
 // itself, whose icons the sample's own picture shows.
 Unit panelsUnit() {
-    Step statusBar = onTitleBar(path(pic::kDocs, u"00"_s, u"A5"_s, u"A3", 2, 0, 0, u"单击“查看”菜单，再单击“状态栏”"_s),
+    Step statusBar = onTitleBar(path(pic::kDocsStatusBar, u"00"_s, u"A5"_s, u"A3", 2, 0, 0, u"单击“查看”菜单，再单击“状态栏”"_s),
                                 place::menuTitle(2));
     statusBar.slotC = ket::scene::preMarkSlotText(u"A3", 2, u"A3ZT");
     Step views = onTitleBar(path(pic::kDocs, u"00"_s, u"A7"_s, u"23", 5, 0, 0, u"单击工具栏上的“查看”按钮，选择“详细信息”"_s),
@@ -71,8 +77,9 @@ Unit panelsUnit() {
                             u"单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"_s);
     diskCleanup.hintAt = place::kHintOverStartButton;
     Step wordPad = path(pic::kIeWindow, u"00"_s, u"C0"_s, u"C1", 7, 0, 0, u"单击“文件”菜单，再单击“页面设置”"_s);
-    wordPad.hintAt = place::kHintLowLeft;
     wordPad.menuBarPos = u"W0120 0450"_s;
+    // The menu bar laid at 120, 450 twips: its first title right under the title bar.
+    wordPad = onTitleBar(wordPad, QRect(8, 30, 50, 20));
     return {
         u"窗口界面与菜单"_s,
         {
@@ -100,7 +107,7 @@ Unit panelsUnit() {
                      {.action = u"0002"_s, .back = pic::kDesktop, .target = place::box(place::spot(place::kNetworkIcon)),
                       .hint = u"双击桌面上的“网上邻居”图标"_s},
                      pic::kDesktop),
-            question(u"在没有菜单栏的窗口中，利用任务窗格打开“网上邻居”。"_s,
+            question(u"利用“我的文档”窗口左侧的任务窗格打开“网上邻居”。"_s,
                      [] {
                          Step s = path(pic::kDocs, u"00"_s, u"O8"_s, u"37", 0, 0, 0, u"单击左侧的“网上邻居”"_s);
                          s.hintAt = place::kHintLowLeft;

@@ -40,7 +40,7 @@ Question chromeTour() {
     desktop.back = pic::kDesktop;
     Step bare = click(u"EE"_s, plan, u"单击“计划.txt”"_s);
     bare.back = pic::kDocs;
-    return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件。"_s, {},
+    return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件，最后单击桌面上的“我的电脑”图标。"_s, {},
             {{.action = u"8888"_s, .back = pic::kDocs, .chrome = u"A1"_s},
              {.action = u"8888"_s, .object = u"0W"_s, .chrome = u"B2"_s},
              jump,
@@ -63,7 +63,7 @@ Question chromeTour() {
 Question objects() {
     const Box blank = box(QRect(300, 200, 40, 40));
     using ket::scene::actionSlotText;
-    return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再单击桌面上的图片。"_s, {},
+    return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再在桌面上单击两次，最后单击桌面空白处。"_s, {},
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
               .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"96"),
               .hint = u"双击“本地磁盘 (D:)”"_s,
@@ -76,11 +76,11 @@ Question objects() {
               .slotA = actionSlotText(u'H', u"41", 0, 0, 0, u'0'), .hint = u"单击“辅助功能选项”"_s,
               .hintAt = place::hintOverAddressBar(place::controlPanelSpot(1, 41))},
              {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
-              .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上的图片位置"_s, .dropX = 30000, .dropY = 10000},
+              .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上红框所示的位置"_s, .dropX = 30000, .dropY = 10000},
              {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
               .dropY = 10000},
              {.action = u"0001"_s, .object = u"0F"_s, .target = box(place::kDesktopBlank),
-              .hint = u"单击桌面空白处（此时“开始”按钮不起作用）"_s},
+              .hint = u"单击桌面空白处"_s},
              end(pic::kDesktop)}};
 }
 
@@ -102,8 +102,9 @@ Question imageSlots() {
                                    sixthOverTarget};
     const QRect dragFrom = tileAt(0, 4);
     // The picture's edge settles on the pointer: the line lies well short of
-    // the 300 pixels the hint names.
-    const QRect dragTo = dragFrom.translated(240, 0);
+    // the 250 pixels the hint names, which leave the picture clear of the
+    // question panel.
+    const QRect dragTo = dragFrom.translated(200, 0);
     return {u"按提示单击桌面上的图片，最后将“图片 5”向右拖动。"_s, {},
             {{.action = u"0001"_s, .back = pic::kDesktop, .target = box(tileAt(2, 0)), .images = first,
               .cursor = cursorSlotText(u'M', u'0', 1), .hint = u"单击“图片 3”"_s},
@@ -112,7 +113,7 @@ Question imageSlots() {
              {.action = u"0001"_s, .target = box(tileAt(5, 3).adjusted(-3, -3, 3, 3)), .images = third,
               .cursor = cursorSlotText(u'M', u'0', 99), .hint = u"单击最右边的“图片 6”"_s},
              {.action = u"8002"_s, .images = {slot(5, dragFrom, sections::tile(5))},
-              .hint = u"将“图片 5”向右拖动约 300 像素"_s, .hintAt = QPoint(place::twips(dragFrom.x()), place::twips(dragFrom.bottom() + 8)),
+              .hint = u"将“图片 5”向右拖动约 250 像素"_s, .hintAt = QPoint(place::twips(dragFrom.x()), place::twips(dragFrom.bottom() + 8)),
               .dropX = place::twips(dragTo.x()), .dropY = place::twips(dragTo.y())},
              end(pic::kDesktop)}};
 }
@@ -122,13 +123,13 @@ Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
     // The band's hint keeps clear of the files left in the second row.
     const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
-    return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的三个文件夹。"_s, {},
+    return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的前三个文件夹。"_s, {},
             {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
              {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
               .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 12, 12)),
-              .hint = u"从右下方的空白处拖出虚线框，框住第一行"_s, .hintAt = belowSecondRow},
+              .hint = u"从右下方的空白处拖出虚线框，框住第一行的前三个文件夹"_s, .hintAt = belowSecondRow},
              end(pic::kDocsFirstRowSelected)}};
 }
 
@@ -136,7 +137,8 @@ Question dragAndBand() {
 Question typingOne() {
     const QRect name = place::nameBox(place::folderItem(place::kReport));
     // The password box takes no focus by itself: the text says to click it.
-    return {u"将“报告.doc”重命名为“年度报告.doc”，再单击出现的密码框输入密码，并按提示完成其余输入。"_s, {},
+    return {u"将“报告.doc”重命名为“年度报告.doc”；再单击出现的密码框，输入密码 123456；然后在搜索框中输入“作业”并按回车键；"
+            u"在名称框中选中“工作报告”四个字；最后输入“练习”并按回车键。"_s, {},
             {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
               .style = inputStyleText(105, u'M', 1, 0, 1, 9), .answer = u"年度报告.doc|年度报告"_s},
              {.action = u"0021"_s, .back = pic::kDocsPassword, .input = box(place::kPasswordBox),
@@ -144,7 +146,7 @@ Question typingOne() {
              {.action = u"0022"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
               .input = box(place::kSearchName), .style = inputStyleText(90, u'L', 2, 3, 2, 8), .answer = u"作业"_s},
              {.action = u"0023"_s, .back = pic::kDocsRenaming, .input = box(name),
-              .style = inputStyleText(120, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
+              .style = inputStyleText(90, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
               .answer = u"工作报告"_s, .hint = u"工作报告"_s},
              {.action = u"0024"_s, .back = pic::kDocsRenaming, .input = box(name),
               .style = inputStyleText(90, u'R', 0, 4, 0, 5), .answer = u"练习"_s},
@@ -153,9 +155,12 @@ Question typingOne() {
 
 Question typingTwo() {
     const place::Sheet display = place::displaySheet();
-    return {u"按提示在各个输入框中输入内容。"_s, {},
+    return {u"在搜索框中输入“Report”（注意大小写）；将屏幕保护程序的等待时间改为 5 并单击“确定”；在备注框中输入“第一行”；"
+            u"最后在编辑栏中输入 100 并按回车键。"_s, {},
             {{.action = u"0025"_s, .back = pic::kSearch, .input = box(place::kSearchName),
-              .style = inputStyleText(120, u'L', 1, 1, 2, 0), .answer = u"Report"_s},
+              .style = inputStyleText(120, u'L', 1, 1, 2, 0), .answer = u"Report"_s,
+              // Below the search pane's buttons, clear of its fields and of the folder.
+              .hintAt = QPoint(place::twips(place::kSearchName.left()), place::twips(place::kSearchButton.bottom() + 12))},
              {.action = u"0026"_s, .back = pic::kDisplaySaverTab, .target = box(display.ok()),
               .input = box(place::kSaverWait), .style = inputStyleText(90, u'M', 0, 0, 0, 3), .answer = u"5"_s},
              {.action = u"0027"_s, .back = pic::kDesktopNotes, .input = box(place::kNotesBox),
@@ -209,7 +214,7 @@ Question listPick() {
 // dragged; the first step gives them a clear pixel to hold.
 Question faultyRecords() {
     const QRect corner(0, 0, 1, 1);
-    return {u"打开“我的电脑”窗口。"_s, {},
+    return {u"先单击屏幕中央，再双击桌面上的“我的电脑”图标。"_s, {},
             {{.action = u"0001"_s, .back = sections::kMissingPicture, .target = box(place::kDesktopBlank),
               .images = {slot(4, corner, sections::kClearPixel), slot(5, corner, sections::kClearPixel)},
               .hint = u"单击屏幕中央"_s},

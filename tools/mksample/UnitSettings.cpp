@@ -78,7 +78,9 @@ Unit settingsUnit() {
              {{.action = u"3140"_s, .back = pic::kDesktop, .target = blank,
                .hint = u"在桌面空白处单击右键，选择“属性”"_s},
               {.back = pic::kDisplayDesktopTab, .input = box(place::kWallpaperList), .listItems = wallpapers,
-               .initIndex = 3, .answerIndex = 1, .hint = u"在“背景”列表中选择“Autumn”"_s},
+               .initIndex = 3, .answerIndex = 1, .hint = u"在“背景”列表中选择“Autumn”"_s,
+               // Below the list's 自定义桌面 button.
+               .hintAt = QPoint(place::twips(place::kWallpaperList.left()), place::twips(place::kWallpaperList.bottom() + 42))},
               clickOk(display, pic::kDisplayAutumn),
               end(pic::kDesktop)}},
         },
