@@ -1,7 +1,8 @@
 // The updater's page loader against pages that are over its size limit only
-// once they are decoded or whose header never ends, beside the small coded
-// pages it reads: each over-long one ends as an over-long page does, at
-// once, without the reader taking more from the server or spinning on it.
+// once they are decoded or whose header or trailer never ends, beside the
+// small coded pages it reads: each over-long one ends as an over-long page
+// does, at once, without the reader taking more from the server or spinning
+// on it.
 #include "FentorFixture.h"
 
 #include "PageServer.h"
@@ -33,6 +34,10 @@ TEST(PageLoader, CodedAndOverLongPagesEndAtOnce) {
     QByteArray manyFields;
     for (int i = 0; manyFields.size() <= 256 * 1024; ++i)
         manyFields += "X-Field-" + QByteArray::number(i) + ": " + QByteArray(60, 'v') + "\r\n";
+    // A whole page in chunks, then a trailer that never ends: 300 000 short
+    // fields, about 4 MB.
+    const QByteArray trailerField = "X-Trailer: v\r\n";
+    const QByteArray trailerFields = trailerField.repeated(1000);
     const QString overLong = updater::PageLoader::kErrorPageText;
     const Case cases[] = {
         {"small gzip page", {head + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzipSmall.size()) +
@@ -45,6 +50,10 @@ TEST(PageLoader, CodedAndOverLongPagesEndAtOnce) {
                                 coded(QByteArray(1 << 20, ' ') + small, 200), {}, 0}, overLong},
         {"header line without end", {head + "X-Note: ", QByteArray(256 * 1024, 'n'), PageServer::kMostSent}, overLong},
         {"header fields too many in all", {head + manyFields + "Content-Length: 23\r\n\r\n" + small, {}, 0}, overLong},
+        {"trailer fields too many in all",
+         {head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(small, 64).chopped(2), trailerFields,
+          300 * trailerFields.size()},
+         overLong},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
