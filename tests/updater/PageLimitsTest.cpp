@@ -75,22 +75,36 @@ TEST(PageLoader, CodedAndOverLongPagesEndAtOnce) {
     }
 }
 
-// A page that has moved is read where it went, as a browser does; one that
-// moves in a circle is given up on.
+// A page that has moved is read where it went, as a browser does, its new
+// address sent as the server encoded it; one that moves in a circle is given
+// up on.
 TEST(PageLoader, RedirectionsAreFollowedUpToALimit) {
     forms::ensureApplication();
-    PageServer page({"HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n<body>2025.01.15</body>", {}, 0});
+    const PageServer::Reply found = {"HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n<body>2025.01.15</body>", {}, 0};
+    PageServer page(found);
     PageServer moved({"HTTP/1.1 301 Moved\r\nLocation: " + page.address().toUtf8() + "\r\nContent-Length: 0\r\n\r\n", {}, 0});
     PageServer circle({"HTTP/1.1 302 Found\r\nLocation: /tiku/ver12.htm\r\nContent-Length: 0\r\n\r\n", {}, 0});
-    for (PageServer *s : {&page, &moved, &circle}) s->reply();
-    for (PageServer *s : {&moved, &circle}) {
+    PageServer encoded({"HTTP/1.1 302 Found\r\nLocation: /a%20b/ver.htm\r\nContent-Length: 0\r\n\r\n", {}, 0}, found);
+    const struct {
+        const char *name;
+        PageServer *server;
+        QString body;
+    } cases[] = {
+        {"moved to another server", &moved, QStringLiteral("2025.01.15")},
+        {"moved in a circle", &circle, updater::PageLoader::kErrorPageText},
+        {"moved to an encoded path", &encoded, QStringLiteral("2025.01.15")},
+    };
+    for (PageServer *s : {&page, &moved, &circle, &encoded}) s->reply();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         updater::PageLoader loader;
-        loader.navigate(s->address());
+        loader.navigate(c.server->address());
         EXPECT_TRUE(waitFor([&] { return loader.bodyText().has_value(); }, 15000));
-        EXPECT_EQ(loader.bodyText(), s == &moved ? QStringLiteral("2025.01.15") : updater::PageLoader::kErrorPageText);
+        EXPECT_EQ(loader.bodyText(), c.body);
     }
     EXPECT_EQ(page.connections(), 1);
     EXPECT_EQ(circle.connections(), 21);
+    EXPECT_EQ(encoded.requests(), (std::vector<std::string>{"/tiku/ver12.htm", "/a%20b/ver.htm"}));
 }
 
 } // namespace
