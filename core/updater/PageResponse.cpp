@@ -234,7 +234,8 @@ void PageResponse::takeBody(QByteArrayView bytes) {
     if (decoder_) {
         if (decoder_->take(bytes, page_) == Decoder::Result::Corrupt) return void(fail(State::Broken));
     } else {
-        page_ += bytes;
+        // One byte past the limit shows it is passed; a large read keeps no more.
+        page_ += bytes.first(std::min<qsizetype>(bytes.size(), kMaxPageBytes + 1 - page_.size()));
     }
     if (page_.size() > kMaxPageBytes) fail(State::OverLong);
 }

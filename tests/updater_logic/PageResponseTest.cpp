@@ -104,6 +104,7 @@ TEST(PageResponse, ReadsTheAnswerWholeOrByteByByte) {
         {"a length over the limit", ok + "Content-Length: 999999999\r\n\r\n", State::OverLong, ""},
         {"a chunk over the limit", ok + "Transfer-Encoding: chunked\r\n\r\nfffffff\r\n", State::OverLong, ""},
         {"page over its limit", ok + "\r\n" + overPage, State::OverLong, {}},
+        {"page far over its limit", ok + "\r\n" + overPage + overPage, State::OverLong, {}},
         {"coded page over its limit", ok + "Content-Encoding: gzip\r\n\r\n" + coded(overPage), State::OverLong, {}},
         {"coding without a page", ok + "Content-Encoding: gzip\r\n\r\n" + emptyBlocks, State::OverLong, ""},
     };
