@@ -4,6 +4,7 @@
 #include "common/Gbk.h"
 #include "common/Lines.h"
 #include "common/RuntimeError.h"
+#include "common/TextFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -108,9 +109,10 @@ inline QByteArray fileBytes(const QString &path) {
 }
 
 // A well-formed line of a module text file: GBK that reads and writes back
-// to the same bytes.  A rewrite must keep such lines byte for byte; a
-// corrupt byte may come back as the '?' the conversion makes of it.
-inline bool wellFormedLine(const QByteArray &raw) { return ket::toGbk(ket::fromGbk(raw)) == raw; }
+// to the same bytes, no longer than the readers keep of a line.  A rewrite
+// must keep such lines byte for byte; a corrupt byte may come back as the
+// '?' the conversion makes of it, a longer line cut.
+inline bool wellFormedLine(const QByteArray &raw) { return ket::toGbk(ket::decodeLine(raw)) == raw; }
 
 // A small signed number from two bytes of the input (0 past its end).
 inline int int16At(const QByteArray &bytes, qsizetype at) {

@@ -131,7 +131,7 @@ void handIn(const QString &programDir, const QString &bank, const Controls &c) {
             const QString time = c.examStartTime == u"-1" ? timeStamp(now) : c.examStartTime;
             check(after[size_t(i)] == toGbk(time), "exam records: the time line not the examination's");
         } else if (own && field == 1 && c.examStartTime != u"-1") {
-            const double old = size_t(i) < before.size() ? val(fromGbk(before[size_t(i)])) : 0;
+            const double old = size_t(i) < before.size() ? val(decodeLine(before[size_t(i)])) : 0;
             const double best = val(fromGbk(after[size_t(i)]));
             check(best >= old && (best == old || best == out.score), "exam records: best score not the best");
         } else {

@@ -5,6 +5,7 @@
 
 #include "common/Gbk.h"
 #include "common/Numbers.h"
+#include "common/TextFile.h"
 #include "core/frontend/Blanks.h"
 #include "core/frontend/DataFiles.h"
 #include "core/frontend/UpdaterLaunch.h"
@@ -42,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
 
     const std::vector<QByteArray> flagLines = fuzz::byteLines(fuzz::fileBytes(flagPath));
     const std::vector<QByteArray> counterLines = fuzz::byteLines(fuzz::fileBytes(counterPath));
-    const QString flag = flagLines.empty() ? QString() : fromGbk(flagLines[0]);
-    const QString counter = counterLines.empty() ? QString() : fromGbk(counterLines[0]);
+    // The first lines as the start reads them: a line past the length kept is cut.
+    const QString flag = flagLines.empty() ? QString() : decodeLine(flagLines[0]);
+    const QString counter = counterLines.empty() ? QString() : decodeLine(counterLines[0]);
     const bool on = trimBlanks(flag) == u"1";
     check(autoUpdateOn(programDir) == on, "the flag reads otherwise than its first line");
 

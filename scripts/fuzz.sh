@@ -95,9 +95,54 @@ seed page_response chunked $'\005HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\
     >"$out/corpus/page_response/gzip"
 { printf '\002HTTP/1.1 301 Moved\r\nLocation: /a\r\nContent-Encoding: deflate\r\n\r\n'; printf '\170\234\263\051\260\063\062\060\062\265\321\057\260\003\000\020\335\002\315'; } \
     >"$out/corpus/page_response/deflate"
+# Near the reader's limits.  The head: 17 + 20 + 2 bytes and fields of 12,
+# 5458 of them one byte under 64 KB, 5459 over.  The trailer of a whole page
+# passing 64 KB.  A chunked body about 1 MB on the wire (chunk lines of 4 KB
+# extensions, a byte each), 261 chunks under, 262 over.  A gzip page of 64 KB
+# and one byte more once decoded.
+repeat() { local i; for ((i = 0; i < $2; i++)); do printf '%s' "$1"; done; }
+run_of() { head -c "$1" /dev/zero | tr '\0' "$2"; }
+fields() { repeat $'X-Field: v\r\n' "$1"; }
+for n in 5458 5459; do
+    { printf '\003HTTP/1.1 200 OK\r\nContent-Length: 23\r\n'; fields $n; printf '\r\n<body>2025.01.15</body>'; } \
+        >"$out/corpus/page_response/head-$n"
+done
+{ printf '\005HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n17\r\n<body>2025.01.15</body>\r\n0\r\n'; fields 5600; printf '\r\n'; } \
+    >"$out/corpus/page_response/trailer"
+extension=$(run_of 4000 e)
+for n in 261 262; do
+    { printf '\011HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n'
+      repeat "1;$extension"$'\r\nx\r\n' $n
+      printf '0\r\n\r\n'; } >"$out/corpus/page_response/wire-$n"
+done
+for n in 65536 65537; do
+    { printf '\003HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n'; { run_of $((n - 23)) ' '; printf '<body>2025.01.15</body>'; } | gzip -c; } \
+        >"$out/corpus/page_response/page-$n"
+done
+{ printf 'text/html%s<html><body><p>2024.06.01</p>' "$cut"; repeat '<p>a &amp;&#x4e00; b</p>' 2700; printf '</body></html>'; } \
+    >"$out/corpus/version_page/long"
+# Module text lines past the 4096 characters kept of one, and past the 16 KB
+# of bytes decoded for them (GBK characters of two bytes).
+{ printf '\001'; run_of 4097 a; printf '\r\n'; run_of 16400 $'\260'; printf '\r\nlast\r\n'; } >"$out/corpus/text_lines/long"
+{ printf '\002'; run_of 4097 a; printf '\r\n'; run_of 16400 $'\260'; printf '\r\n'; } >"$out/corpus/text_lines/long-gbk"
+{ head_of "$sample/ver.txt" 3; repeat 123456 3000; printf '\r\n'; } >"$out/corpus/descriptor/long"
+{ printf '001%s' "$cut"; run_of 16400 $'\260'; printf '\r\n'; head_of "$bank/288890.rar" 40; } >"$out/corpus/text_table/long"
+# The targets that read several files from one input: a seed of theirs with
+# such a line first in its second file.
+long_line() {
+    local from="$out/corpus/$1/$2" at
+    at=$(grep -abo -m1 '^====$' "$from" | cut -d: -f1 || true)
+    [ -n "$at" ] || return 0
+    { head -c $((at + 5)) "$from"; run_of 16400 $'\260'; printf '\r\n'; tail -c +$((at + 6)) "$from"; } >"$out/corpus/$1/long"
+}
 seed start_counter first "1$cut-"
 seed start_counter tenth " 1 "$'\r\n0'"$cut"$'9\r\n'
 seed start_counter full "1$cut"'32767'
+long_line exercise_files sample
+long_line menu_text desktop
+long_line record_rewrites unit
+long_line scene_build unit
+long_line start_counter tenth
 for d in fuzz/corpus/*/; do
     [ -d "$d" ] && mkdir -p "$out/corpus/$(basename "$d")" && cp "$d"* "$out/corpus/$(basename "$d")/" 2>/dev/null || true
 done
@@ -107,17 +152,32 @@ if [ ${#targets[@]} -eq 0 ]; then
     for f in fuzz/*.cpp; do targets+=("$(basename "$f" .cpp)"); done
 fi
 
+# libFuzzer makes inputs of at most 4096 bytes unless told otherwise: a
+# target whose reader has a limit past that is given inputs that pass it.
+# The page reader keeps 64 KB of head and reads 1 MB of body; the page text
+# reader takes the 64 KB page it hands on; a module text line is decoded
+# from at most 16 KB of bytes.
+max_len() {
+    case "$1" in
+    page_response) echo $((1024 * 1024 + 64 * 1024)) ;;
+    version_page) echo $((64 * 1024 + 4096)) ;;
+    descriptor | exercise_files | menu_text | record_rewrites | scene_build | start_counter | text_lines | text_table)
+        echo $((24 * 1024)) ;;
+    *) echo 4096 ;;
+    esac
+}
+
 run_one() {
     local t="$1"
     mkdir -p "$out/crashes/$t" "$out/corpus/$t" "$out/logs"
     local start=$SECONDS
-    "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+    "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$out/crashes/$t/" "$out/corpus/$t" >"$out/logs/$t.log" 2>&1 || true
     local runs
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$t.log" | grep -o '[0-9]*$' || echo "?")
     echo "$t: $((SECONDS - start)) s, ${runs:-?} runs, $(ls "$out/crashes/$t" | wc -l) crashing inputs"
 }
-export -f run_one
+export -f run_one max_len
 export out seconds
 mkdir -p "$out/logs"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {}' | tee "$out/logs/summary.txt"

@@ -110,9 +110,11 @@ void PageLoader::decide() {
     const int status = response_->status();
     if (isRedirect(status)) {
         const QUrl next = url_.resolved(QUrl(QString::fromUtf8(response_->header("location"))));
+        // The resolved address is checked as it is, not as text: its text
+        // form decodes escapes ("%20") into characters a strict parse refuses.
         // Never from a secure page to an open one.
-        if (response_->header("location").isEmpty() || ++redirects_ > kMostRedirects ||
-            !isWebAddress(next.toString()) || (isSecure(url_) && !isSecure(next)))
+        if (response_->header("location").isEmpty() || ++redirects_ > kMostRedirects || !isWebAddress(next) ||
+            (isSecure(url_) && !isSecure(next)))
             return fail();
         return request(next);
     }

@@ -78,23 +78,27 @@ QByteArray PageResponse::header(QByteArrayView name) const {
     return {};
 }
 
+// The first way the answer fails is how it ends: nothing read after it
+// makes it another, least of all a complete one.
 PageResponse::State PageResponse::fail(State why) {
-    state_ = why;
+    if (state_ == State::Reading) state_ = why;
     return state_;
 }
 
 // Moves the bytes up to the next line end into line_, counting them in
-// `counted`; gives the position after them.
+// `counted`; gives the position after them.  A line that passes `most` is
+// dropped and never complete: what line_ holds then is not that line.
 qsizetype PageResponse::readLine(QByteArrayView bytes, qsizetype at, qint64 &counted, qint64 most,
                                  bool *complete) {
     const qsizetype end = bytes.indexOf('\n', at);
-    *complete = end >= 0;
-    const qsizetype next = *complete ? end + 1 : bytes.size();
+    const qsizetype next = end >= 0 ? end + 1 : bytes.size();
     counted += next - at;
+    *complete = false;
     if (counted > most) {
         fail(State::OverLong);
         return bytes.size();
     }
+    *complete = end >= 0;
     line_ += bytes.sliced(at, next - at);
     if (*complete) {
         line_.chop(1);
@@ -230,12 +234,14 @@ void PageResponse::takeBody(QByteArrayView bytes) {
     if (decoder_) {
         if (decoder_->take(bytes, page_) == Decoder::Result::Corrupt) return void(fail(State::Broken));
     } else {
-        page_ += bytes;
+        // One byte past the limit shows it is passed; a large read keeps no more.
+        page_ += bytes.first(std::min<qsizetype>(bytes.size(), kMaxPageBytes + 1 - page_.size()));
     }
     if (page_.size() > kMaxPageBytes) fail(State::OverLong);
 }
 
 void PageResponse::finishBody() {
+    if (state_ != State::Reading) return;
     if (decoder_ && !decoder_->complete()) return void(fail(State::Broken));
     stage_ = Stage::Done;
     state_ = State::Complete;

@@ -22,8 +22,9 @@ QString downloadAddress(const UpdaterSettings &settings, int moduleNo) {
     return settings.downloadPage + moduleKey(settings, moduleNo);
 }
 
-bool isWebAddress(const QString &address) {
-    const QUrl url(address, QUrl::StrictMode);
+bool isWebAddress(const QString &address) { return isWebAddress(QUrl(address, QUrl::StrictMode)); }
+
+bool isWebAddress(const QUrl &url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }

@@ -2,6 +2,7 @@
 #include "core/updater/UpdaterSettings.h"
 
 #include <QString>
+#include <QUrl>
 
 namespace ket::updater {
 
@@ -15,6 +16,9 @@ QString downloadAddress(const UpdaterSettings &settings, int moduleNo);
 // An http or https address with a host: the only kind the updater loads or
 // hands to the shell.
 bool isWebAddress(const QString &address);
+// The same for an address already parsed (a redirection resolved against
+// the page it came from), whose path may hold escapes its text form decodes.
+bool isWebAddress(const QUrl &url);
 
 // A page's text is a published version when, trimmed, it begins with a
 // four-digit year from 2000 on; anything else (an error page, a missing

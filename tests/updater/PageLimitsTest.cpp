@@ -1,7 +1,8 @@
 // The updater's page loader against pages that are over its size limit only
-// once they are decoded or whose header never ends, beside the small coded
-// pages it reads: each over-long one ends as an over-long page does, at
-// once, without the reader taking more from the server or spinning on it.
+// once they are decoded or whose header or trailer never ends, beside the
+// small coded pages it reads: each over-long one ends as an over-long page
+// does, at once, without the reader taking more from the server or spinning
+// on it.
 #include "FentorFixture.h"
 
 #include "PageServer.h"
@@ -33,6 +34,10 @@ TEST(PageLoader, CodedAndOverLongPagesEndAtOnce) {
     QByteArray manyFields;
     for (int i = 0; manyFields.size() <= 256 * 1024; ++i)
         manyFields += "X-Field-" + QByteArray::number(i) + ": " + QByteArray(60, 'v') + "\r\n";
+    // A whole page in chunks, then a trailer that never ends: 300 000 short
+    // fields, about 4 MB.
+    const QByteArray trailerField = "X-Trailer: v\r\n";
+    const QByteArray trailerFields = trailerField.repeated(1000);
     const QString overLong = updater::PageLoader::kErrorPageText;
     const Case cases[] = {
         {"small gzip page", {head + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(gzipSmall.size()) +
@@ -45,6 +50,10 @@ TEST(PageLoader, CodedAndOverLongPagesEndAtOnce) {
                                 coded(QByteArray(1 << 20, ' ') + small, 200), {}, 0}, overLong},
         {"header line without end", {head + "X-Note: ", QByteArray(256 * 1024, 'n'), PageServer::kMostSent}, overLong},
         {"header fields too many in all", {head + manyFields + "Content-Length: 23\r\n\r\n" + small, {}, 0}, overLong},
+        {"trailer fields too many in all",
+         {head + "Transfer-Encoding: chunked\r\n\r\n" + chunked(small, 64).chopped(2), trailerFields,
+          300 * trailerFields.size()},
+         overLong},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,22 +75,36 @@ TEST(PageLoader, CodedAndOverLongPagesEndAtOnce) {
     }
 }
 
-// A page that has moved is read where it went, as a browser does; one that
-// moves in a circle is given up on.
+// A page that has moved is read where it went, as a browser does, its new
+// address sent as the server encoded it; one that moves in a circle is given
+// up on.
 TEST(PageLoader, RedirectionsAreFollowedUpToALimit) {
     forms::ensureApplication();
-    PageServer page({"HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n<body>2025.01.15</body>", {}, 0});
+    const PageServer::Reply found = {"HTTP/1.1 200 OK\r\nContent-Length: 23\r\n\r\n<body>2025.01.15</body>", {}, 0};
+    PageServer page(found);
     PageServer moved({"HTTP/1.1 301 Moved\r\nLocation: " + page.address().toUtf8() + "\r\nContent-Length: 0\r\n\r\n", {}, 0});
     PageServer circle({"HTTP/1.1 302 Found\r\nLocation: /tiku/ver12.htm\r\nContent-Length: 0\r\n\r\n", {}, 0});
-    for (PageServer *s : {&page, &moved, &circle}) s->reply();
-    for (PageServer *s : {&moved, &circle}) {
+    PageServer encoded({"HTTP/1.1 302 Found\r\nLocation: /a%20b/ver.htm\r\nContent-Length: 0\r\n\r\n", {}, 0}, found);
+    const struct {
+        const char *name;
+        PageServer *server;
+        QString body;
+    } cases[] = {
+        {"moved to another server", &moved, QStringLiteral("2025.01.15")},
+        {"moved in a circle", &circle, updater::PageLoader::kErrorPageText},
+        {"moved to an encoded path", &encoded, QStringLiteral("2025.01.15")},
+    };
+    for (PageServer *s : {&page, &moved, &circle, &encoded}) s->reply();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         updater::PageLoader loader;
-        loader.navigate(s->address());
+        loader.navigate(c.server->address());
         EXPECT_TRUE(waitFor([&] { return loader.bodyText().has_value(); }, 15000));
-        EXPECT_EQ(loader.bodyText(), s == &moved ? QStringLiteral("2025.01.15") : updater::PageLoader::kErrorPageText);
+        EXPECT_EQ(loader.bodyText(), c.body);
     }
     EXPECT_EQ(page.connections(), 1);
     EXPECT_EQ(circle.connections(), 21);
+    EXPECT_EQ(encoded.requests(), (std::vector<std::string>{"/tiku/ver12.htm", "/a%20b/ver.htm"}));
 }
 
 } // namespace

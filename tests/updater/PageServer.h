@@ -8,19 +8,22 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace ket::test {
 
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-// Every connection gets one reply: its head, then a piece of it over and
+// Every connection gets one reply (the first one may get another): its head, then a piece of it over and
 // over until the reader hangs up (or a minute or 256 MB have passed, so that
 // a reader at fault cannot exhaust the machine).
 class PageServer {
@@ -39,7 +42,9 @@ public:
         return {"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n", QByteArray(256 * 1024, 'x'), kMostSent};
     }
 
-    explicit PageServer(Reply reply) : reply_(std::move(reply)) {
+    explicit PageServer(Reply reply) : PageServer(reply, reply) {}
+    // The first connection gets `first`, every later one `after`.
+    PageServer(Reply first, Reply after) : first_(std::move(first)), after_(std::move(after)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -58,6 +63,11 @@ public:
     }
     QString address() const { return QStringLiteral("http://127.0.0.1:%1/tiku/ver12.htm").arg(port_); }
     int connections() const { return connections_; }
+    // The target of each request line, in order, as it was sent.
+    std::vector<std::string> requests() const {
+        const std::lock_guard<std::mutex> lock(requestsLock_);
+        return requests_;
+    }
     qint64 sent() const { return sent_; }
     // The request has come; the reply waits for the test's word.
     bool requested() const { return requested_; }
@@ -71,13 +81,13 @@ private:
             if (::poll(&waiting, 1, 50) <= 0) continue;
             const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0) continue;
-            ++connections_;
+            const Reply &reply = connections_++ == 0 ? first_ : after_;
             const bool asked = readRequest(connection, until);
             requested_ = true;
             while (asked && !go_ && !stop_ && SteadyClock::now() < until) std::this_thread::sleep_for(1ms);
-            if (asked && sendAll(connection, reply_.head, until) && !reply_.repeated.isEmpty()) {
-                while (sent_ < reply_.most && sendAll(connection, reply_.repeated, until))
-                    sent_ += reply_.repeated.size();
+            if (asked && sendAll(connection, reply.head, until) && !reply.repeated.isEmpty()) {
+                while (sent_ < reply.most && sendAll(connection, reply.repeated, until))
+                    sent_ += reply.repeated.size();
             }
             ::close(connection);
         }
@@ -92,7 +102,7 @@ private:
         }
         return false;
     }
-    bool readRequest(int connection, SteadyClock::time_point until) const {
+    bool readRequest(int connection, SteadyClock::time_point until) {
         QByteArray request;
         char buffer[4096];
         while (!request.contains("\r\n\r\n") && ready(connection, POLLIN, until)) {
@@ -100,7 +110,10 @@ private:
             if (n <= 0) return false;
             request.append(buffer, n);
         }
-        return request.contains("\r\n\r\n");
+        if (!request.contains("\r\n\r\n")) return false;
+        const std::lock_guard<std::mutex> lock(requestsLock_);
+        requests_.push_back(request.split(' ').value(1).toStdString());
+        return true;
     }
     bool sendAll(int connection, const QByteArray &bytes, SteadyClock::time_point until) const {
         qsizetype sent = 0;
@@ -112,13 +125,15 @@ private:
         return sent == bytes.size();
     }
 
-    const Reply reply_;
+    const Reply first_, after_;
     int listener_ = -1;
     quint16 port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> connections_{0};
     std::atomic<qint64> sent_{0};
     std::atomic<bool> requested_{false}, go_{false};
+    mutable std::mutex requestsLock_;
+    std::vector<std::string> requests_;
     std::thread thread_;
 };
 

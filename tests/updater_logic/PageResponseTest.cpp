@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace ket::test {
 namespace {
 
@@ -28,6 +30,12 @@ struct Read {
     QByteArray page;
 };
 
+Read hangUp(PageResponse &r) {
+    const State beforeHangUp = r.state();
+    r.end();
+    return {beforeHangUp == State::Reading ? r.state() : beforeHangUp, r.page()};
+}
+
 // All of it at once, or a byte at a time; then the hang-up.
 Read readAll(const QByteArray &answer, bool byByte) {
     PageResponse r;
@@ -36,9 +44,19 @@ Read readAll(const QByteArray &answer, bool byByte) {
     } else {
         r.feed(answer);
     }
-    const State beforeHangUp = r.state();
-    r.end();
-    return {beforeHangUp == State::Reading ? r.state() : beforeHangUp, r.page()};
+    return hangUp(r);
+}
+
+// In reads that end at each of `cuts`, then the last one and the hang-up.
+Read readCut(const QByteArray &answer, const std::vector<qsizetype> &cuts) {
+    PageResponse r;
+    qsizetype from = 0;
+    for (const qsizetype to : cuts) {
+        r.feed(answer.sliced(from, to - from));
+        from = to;
+    }
+    r.feed(answer.sliced(from));
+    return hangUp(r);
 }
 
 TEST(PageResponse, ReadsTheAnswerWholeOrByteByByte) {
@@ -86,6 +104,7 @@ TEST(PageResponse, ReadsTheAnswerWholeOrByteByByte) {
         {"a length over the limit", ok + "Content-Length: 999999999\r\n\r\n", State::OverLong, ""},
         {"a chunk over the limit", ok + "Transfer-Encoding: chunked\r\n\r\nfffffff\r\n", State::OverLong, ""},
         {"page over its limit", ok + "\r\n" + overPage, State::OverLong, {}},
+        {"page far over its limit", ok + "\r\n" + overPage + overPage, State::OverLong, {}},
         {"coded page over its limit", ok + "Content-Encoding: gzip\r\n\r\n" + coded(overPage), State::OverLong, {}},
         {"coding without a page", ok + "Content-Encoding: gzip\r\n\r\n" + emptyBlocks, State::OverLong, ""},
     };
@@ -99,6 +118,50 @@ TEST(PageResponse, ReadsTheAnswerWholeOrByteByByte) {
             }
             EXPECT_LE(r.page.size(), PageResponse::kMaxPageBytes + 16 * 1024) << "the page kept is bounded";
         }
+    }
+}
+
+// A limit passed by many short lines, or one long one: the line that passes
+// it is dropped, and nothing left of it may end the head or the trailer,
+// whichever read it ends in (the same read as it began, above all).
+TEST(PageResponse, OverALimitStaysOverWhateverTheReads) {
+    const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+    const QByteArray lengthFirst = ok + "Content-Length: 0\r\n";
+    const QByteArray chunkedHead = ok + "Transfer-Encoding: chunked\r\n\r\n";
+    struct Case {
+        const char *name;
+        QByteArray before;  // the answer up to the lines that pass the limit
+        qint64 counted;     // bytes of it that count towards the limit
+        qint64 most;
+        QByteArray line, after;
+    } cases[] = {
+        {"head, its length ahead", lengthFirst, lengthFirst.size(), PageResponse::kMaxHeadBytes, "X-Field: v\r\n",
+         "\r\n"},
+        {"trailer of a whole page", chunkedHead + "17\r\n<body>2025.01.15</body>\r\n0\r\n", chunkedHead.size(),
+         PageResponse::kMaxHeadBytes, "X-Trailer: v\r\n", "X-Trailer: v\r\n\r\n"},
+        {"chunk line", chunkedHead + "5\r\nabcde\r\n", 10, PageResponse::kMaxWireBodyBytes,
+         "1;" + QByteArray(PageResponse::kMaxWireBodyBytes, 'e') + "\r\n", "x\r\n0\r\n\r\n"},
+    };
+    for (const Case &c : cases) {
+        QByteArray answer = c.before;
+        while (c.counted + (answer.size() - c.before.size()) + c.line.size() <= c.most) answer += c.line;
+        const qsizetype passing = answer.size(), passed = passing + c.line.size();
+        answer += c.line + c.after;
+        const struct {
+            const char *name;
+            std::vector<qsizetype> cuts;
+        } splits[] = {
+            {"whole", {}},
+            {"a read from where the passing line begins", {passing}},
+            {"a read that ends inside it", {passing + 4}},
+            {"a read that ends with it", {passed}},
+        };
+        for (const auto &split : splits) {
+            SCOPED_TRACE(std::string(c.name) + ", " + split.name);
+            EXPECT_STREQ(name(readCut(answer, split.cuts).state), name(State::OverLong));
+        }
+        SCOPED_TRACE(std::string(c.name) + ", byte by byte");
+        EXPECT_STREQ(name(readAll(answer, true).state), name(State::OverLong));
     }
 }
 
