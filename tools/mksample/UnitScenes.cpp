@@ -181,7 +181,10 @@ Question tabsAndBack() {
     Step onTab{.action = u"0001"_s, .back = pic::kDesktop, .target = box(option),
                .images = {slot(2, dialog, sections::kTabViewOwn)},
                .slotA = u"00000"_s + ket::scene::tabCodeText(u'A', u'1', u'2', 2),
-               .hint = u"选中“显示所有文件和文件夹”|然后单击“确定”"_s};
+               .hint = u"选中“显示所有文件和文件夹”|然后单击“确定”"_s,
+               // Right of the tab strip: beside the tab to choose on the first
+               // page, above the option on the second, covering neither page.
+               .hintAt = QPoint(place::twips(dialog.x() + 150), place::twips(dialog.y() + 36))};
     Step ok{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kTabDialogOk.translated(kTabDialogAt)),
             .images = {slot(2, dialog, sections::kTabViewDone)}, .hint = u"单击“确定”按钮"_s};
     Step wizardFirst{.action = u"0001"_s, .back = pic::kDesktop, .target = box(sections::kWizardNext.translated(kWizardAt)),
