@@ -19,6 +19,7 @@
 #include "core/scene/TabTemplates.h"
 #include "core/scene/TextTable.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QWindow>
@@ -95,10 +96,11 @@ QString answerToType(bool wholeText) {
 }
 
 // What the hint asks to type: its text up to the first "|" (the accepted
-// answers side by side); the answer where the step has no hint, and the
-// masked box's whole answer.
+// answers side by side), less its notes in full-width brackets; the answer
+// where the step has no hint, and the masked box's whole answer.
 QString textTheHintAsks(bool wholeText) {
-    const QString hint = tableText(currentStep().HintLine());
+    static const QRegularExpression note(QStringLiteral("（[^）]*）"));
+    const QString hint = tableText(currentStep().HintLine()).remove(note);
     if (wholeText || hint.section(u'|', 0, 0).trimmed().isEmpty()) return answerToType(wholeText);
     return hint.section(u'|', 0, 0);
 }

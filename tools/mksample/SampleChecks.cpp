@@ -159,10 +159,11 @@ Clicks clicksOf(const Step &s) {
     return c;
 }
 
-// The part of a hint that sends the examinee to the question panel first
-// names a click the step does not take.
-QString withoutPanelInstruction(const QString &hint) {
-    static const QRegularExpression instruction(u"先单击题目面板[^|，]*最小化按钮[|，]?"_s);
+// What a hint tells besides the step's own action names a click the step
+// does not take: sending the examinee to the question panel first, or a
+// note in full-width brackets (click the box before typing into it).
+QString withoutInstructions(const QString &hint) {
+    static const QRegularExpression instruction(u"先单击题目面板[^|，]*最小化按钮[|，]?|（[^）]*）"_s);
     return QString(hint).remove(instruction);
 }
 
@@ -215,6 +216,18 @@ void checkDistance(const Step &s, int stepNo, QStringList &out) {
         if (reached < 0 || reached >= a.screen)
             out << u"step %1 names %2 pixels, which runs off the screen"_s.arg(stepNo).arg(named);
     }
+}
+
+// A picture drag goes on once the picture's edge reaches its line in the
+// drag's direction: a line the picture stands on or past already takes a
+// bare click, or a drag the other way.
+void checkDropLine(const Step &s, int stepNo, QStringList &out) {
+    const auto rule = ket::desktop::dropRule(s.action.toInt());
+    const auto picture = std::find_if(s.images.begin(), s.images.end(), [](const Image &i) { return i.slot == 5; });
+    if (!rule || picture == s.images.end()) return;
+    if ((rule->xSense != 0 && (s.dropX - picture->x) * rule->xSense <= 0) ||
+        (rule->ySense != 0 && (s.dropY - picture->y) * rule->ySense <= 0))
+        out << u"step %1's picture stands at or past its drop line before it is dragged"_s.arg(stepNo);
 }
 
 // The picture boxes that a step shows over the window, in pixels: the hint
@@ -325,7 +338,9 @@ bool takesAsTyped(const Step &s, const QString &typed) {
 
 void checkTypedAsHinted(const Step &s, int stepNo, QStringList &out) {
     if (!ket::scene::isTypingCode(s.action) || ket::scene::actionKind(s.action) == ActionKind::SelectText) return;
-    const QString asked = s.hint.isEmpty() ? s.answer : s.hint;
+    // A note in full-width brackets tells how, and is not typed.
+    static const QRegularExpression note(u"（[^）]*）"_s);
+    const QString asked = QString(s.hint.isEmpty() ? s.answer : s.hint).remove(note);
     const QString opensWith = ket::scene::initialText(tableLine(s.initText));
     for (const QString &text : asked.split(u'|'))
         if (!takesAsTyped(s, text + opensWith))
@@ -565,8 +580,9 @@ QStringList disagreements(const Question &q) {
         const Clicks c = clicksOf(s);
         clicks.single = clicks.single || c.single;
         clicks.twice = clicks.twice || c.twice;
-        checkClicks(withoutPanelInstruction(s.hint), c, u"step %1's hint"_s.arg(stepNo), out);
+        checkClicks(withoutInstructions(s.hint), c, u"step %1's hint"_s.arg(stepNo), out);
         checkDistance(s, stepNo, out);
+        checkDropLine(s, stepNo, out);
         checkHintPlace(s, stepNo, out);
         checkIconPlace(s, stepNo, out);
         checkHandHolding(s, stepNo, out);

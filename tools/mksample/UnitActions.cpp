@@ -47,7 +47,7 @@ Unit actionsUnit() {
     const Box blank = box(place::kDesktopBlank);
     Step jump{.action = u"0004"_s, .back = pic::kDesktop, .target = blank, .hint = u"单击桌面空白处"_s};
     jump.target->branch = u'3';
-    Step frames{.action = u"7000"_s, .back = pic::kMyComputer, .object = u"P0"_s, .chrome = u"A3"_s,
+    Step frames{.action = u"7000"_s, .back = pic::kMyComputer, .object = u"P0"_s, .chrome = u"A1"_s,
                 .slotA = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
                 .slotB = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
                 .slotC = handHoldingFrame(u"95"),
@@ -64,7 +64,9 @@ Unit actionsUnit() {
               {.action = u"9204"_s, .target = recycleBin, .hint = u"Ctrl+中键单击“回收站”"_s},
               end(pic::kDesktop)}},
             {u"单击桌面的空白处，取消所有选择。"_s, {},
-             {jump, {.action = u"0001"_s, .target = recycleBin, .hint = u"跳过的一步"_s}, end(pic::kDesktop)}},
+             // The click on the blank goes on at step 3; the demonstration,
+             // which takes no jump, shows step 2 as well.
+             {jump, {.action = u"0001"_s, .target = recycleBin, .hint = u"单击“回收站”图标"_s}, end(pic::kDesktop)}},
             oneStep(u"双击桌面上的“我的文档”图标，打开“我的文档”窗口。"_s,
                     {.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kDocumentsIcon)),
                      .hint = u"双击桌面上的“我的文档”图标"_s},

@@ -53,7 +53,7 @@ Unit filesUnit() {
                .input = box(place::nameBox(folderItem(place::kDocsItems))),
                .style = ket::scene::inputStyleText(90, u'M', 0, 0, 0, 0), .answer = u"作业"_s},
               end(pic::kDocsHomework)}},
-            {u"利用“搜索”功能，在本地磁盘(C:)中查找所有扩展名为“.txt”的文件。"_s, {},
+            {u"利用“搜索”功能，在本地磁盘(C:)中查找所有扩展名为“.txt”的文件（文件名处输入“*.txt”）。"_s, {},
              {{.action = u"0001"_s, .back = pic::kDocs, .target = box(place::spot(14)),
                .hint = u"单击工具栏上的“搜索”按钮"_s},
               {.back = pic::kSearchInDocs, .input = box(place::kSearchPlaceList),

@@ -40,7 +40,7 @@ Question chromeTour() {
     desktop.back = pic::kDesktop;
     Step bare = click(u"EE"_s, plan, u"单击“计划.txt”"_s);
     bare.back = pic::kDocs;
-    return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按提示单击其中的文件，最后单击桌面上的“我的电脑”图标。"_s, {},
+    return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按“手把手教”的提示单击其中的文件，最后单击桌面上的“我的电脑”图标。"_s, {},
             {{.action = u"8888"_s, .back = pic::kDocs, .chrome = u"A1"_s},
              {.action = u"8888"_s, .object = u"0W"_s, .chrome = u"B2"_s},
              jump,
@@ -50,9 +50,9 @@ Question chromeTour() {
              click(u"G7"_s, plan, u"单击“计划.txt”"_s),
              click(u"O8"_s, report, u"单击“报告.doc”"_s),
              click(u"O9"_s, plan, u"单击“计划.txt”"_s),
-             desktop,
              bare,
-             end(pic::kDocs)}};
+             desktop,
+             end(pic::kDesktop)}};
 }
 
 // My Computer with drive D, the Control Panel's two views, the extra
@@ -63,7 +63,8 @@ Question chromeTour() {
 Question objects() {
     const Box blank = box(QRect(300, 200, 40, 40));
     using ket::scene::actionSlotText;
-    return {u"在“我的电脑”中打开 D 盘，在“控制面板”的两种视图中各单击一项，再在桌面上单击两次，最后单击桌面空白处。"_s, {},
+    return {u"在“我的电脑”中打开 D 盘，在“控制面板”的分类视图中单击“外观和主题”、经典视图中单击“辅助功能选项”，"
+            u"再按“手把手教”的红框在桌面上单击两次，最后单击桌面空白处。"_s, {},
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
               .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"96"),
               .hint = u"双击“本地磁盘 (D:)”"_s,
@@ -105,7 +106,7 @@ Question imageSlots() {
     // the 250 pixels the hint names, which leave the picture clear of the
     // question panel.
     const QRect dragTo = dragFrom.translated(200, 0);
-    return {u"按提示单击桌面上的图片，最后将“图片 5”向右拖动。"_s, {},
+    return {u"按“手把手教”的提示单击桌面上的图片，最后将“图片 5”向右拖动约 250 像素。"_s, {},
             {{.action = u"0001"_s, .back = pic::kDesktop, .target = box(tileAt(2, 0)), .images = first,
               .cursor = cursorSlotText(u'M', u'0', 1), .hint = u"单击“图片 3”"_s},
              {.action = u"0001"_s, .target = box(tileAt(1, 2)), .images = second,
@@ -123,12 +124,12 @@ Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
     // The band's hint keeps clear of the files left in the second row.
     const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
-    return {u"将“报告.doc”拖到“工作”文件夹中，再用鼠标框选第一行的前三个文件夹。"_s, {},
+    return {u"将“报告.doc”拖到“工作”文件夹中，再从“工作”文件夹右下方的空白处开始拖动鼠标，框选第一行的前三个文件夹。"_s, {},
             {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
              {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
-              .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 12, 12)),
+              .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 24, 16)),
               .hint = u"从右下方的空白处拖出虚线框，框住第一行的前三个文件夹"_s, .hintAt = belowSecondRow},
              end(pic::kDocsFirstRowSelected)}};
 }
@@ -142,7 +143,7 @@ Question typingOne() {
             {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
               .style = inputStyleText(105, u'M', 1, 0, 1, 9), .answer = u"年度报告.doc|年度报告"_s},
              {.action = u"0021"_s, .back = pic::kDocsPassword, .input = box(place::kPasswordBox),
-              .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s},
+              .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s, .hint = u"123456（先单击密码框）"_s},
              {.action = u"0022"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
               .input = box(place::kSearchName), .style = inputStyleText(90, u'L', 2, 3, 2, 8), .answer = u"作业"_s},
              {.action = u"0023"_s, .back = pic::kDocsRenaming, .input = box(name),
@@ -166,7 +167,8 @@ Question typingTwo() {
              {.action = u"0027"_s, .back = pic::kDesktopNotes, .input = box(place::kNotesBox),
               .style = inputStyleText(120, u'L', 1, 2, 1, 9), .answer = u"第一行"_s},
              {.action = u"0028"_s, .back = pic::kDesktopEditBar, .target = box(place::kEditBarEnter),
-              .input = box(place::kEditBarBox), .style = inputStyleText(90, u'R', 0, 9, 0, 0), .answer = u"100"_s},
+              .input = box(place::kEditBarBox), .style = inputStyleText(90, u'R', 0, 9, 0, 0), .answer = u"100"_s,
+              .hint = u"100（输入后按回车键）"_s},
              end(pic::kDesktop)}};
 }
 

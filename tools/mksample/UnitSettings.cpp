@@ -17,8 +17,9 @@ Unit settingsUnit() {
                                  u"Blue Lace 16"_s, u"Coffee Bean"_s, u"Follow"_s};
     const QStringList months{u"一月"_s, u"二月"_s, u"三月"_s, u"四月"_s,   u"五月"_s,   u"六月"_s,
                              u"七月"_s, u"八月"_s, u"九月"_s, u"十月"_s, u"十一月"_s, u"十二月"_s};
-    // The slider's thumb before and after the drag; the drop point is the
-    // track's fast end.
+    // The slider's thumb before and after the drag to the right; the drop
+    // line lies a little short of the track's fast end, where the thumb's
+    // left edge comes when it is dragged there.
     const QRect thumb = place::kSliderThumb;
     const int fastEnd = place::kSliderTrack.right() - thumb.width() / 2;
     Step movedThumb = clickOk(place::mouseSheet());
@@ -46,11 +47,11 @@ Unit settingsUnit() {
                .hint = u"单击“打印机和其它硬件”"_s},
               {.action = u"0001"_s, .back = pic::kPrintersHardware, .target = box(place::kMouseLink),
                .hint = u"单击“鼠标”图标"_s},
-              {.action = u"8001"_s, .back = pic::kMouseSheet,
+              {.action = u"8002"_s, .back = pic::kMouseSheet,
                .images = {{5, place::twips(thumb.x()), place::twips(thumb.y()), pic::kSliderThumb}},
                .hint = u"将“双击速度”的滑块拖到最右端"_s,
                .hintAt = QPoint(place::twips(thumb.x()), place::twips(thumb.bottom() + 8)),
-               .dropX = place::twips(fastEnd), .dropY = place::twips(thumb.y())},
+               .dropX = place::twips(fastEnd - 2 * thumb.width()), .dropY = place::twips(thumb.y())},
               movedThumb,
               end(pic::kControlPanel)}},
             {u"利用任务栏上的时钟打开“日期和时间 属性”对话框，将月份设置为“十月”。"_s, {},
