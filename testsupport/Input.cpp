@@ -1,7 +1,9 @@
 #include "testsupport/Input.h"
 
+#include "forms/Host.h"
 #include "testsupport/XTestInput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
@@ -15,8 +17,11 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +94,8 @@ public:
     void buttonDown(Qt::MouseButton b) override {
         if (!window_) return;
         if (!buttons_) activateForClick();
+        pressed_ = top_;
+        pressedAt_ = global_;
         buttons_ |= b;
         send(QEvent::MouseButtonPress, b);
     }
@@ -142,6 +149,11 @@ public:
 
     QPoint onScreen(QWidget &w, QPoint at) override { return w.mapToGlobal(at); }
     QWidget *windowAt(QPoint global) override { return QApplication::topLevelAt(global); }
+    std::string lastPress() override {
+        if (!pressed_) return "no press yet";
+        return "pressed at " + std::to_string(pressedAt_.x()) + "," + std::to_string(pressedAt_.y()) + " into " +
+               describeWindow(pressed_);
+    }
 
 private:
     void movePointer(QPoint global, QWidget *top) {
@@ -191,9 +203,9 @@ private:
     // An X server's repeat, unless told otherwise.
     static constexpr ulong kRepeatDelayMs = 660, kRepeatIntervalMs = 40;
     std::optional<HeldKey> repeating_;
-    QPointer<QWidget> top_;
+    QPointer<QWidget> top_, pressed_;
     QPointer<QWindow> window_;
-    QPoint global_;
+    QPoint global_, pressedAt_;
     Qt::MouseButtons buttons_;
     Qt::KeyboardModifiers held_;
     ulong time_ = 1'000'000'000;  // far from the times of any other source of presses
@@ -207,7 +219,72 @@ std::unique_ptr<InputDevice> platformDevice() {
     return std::make_unique<WindowSystemDevice>();
 }
 
+// The widget that Qt gave the last press of the kit to, whichever device
+// sent it: the first to see it, the one under the pointer, before it goes on
+// to the containers.  A press that a modal window blocks reaches none.
+class PressTaker : public QObject {
+public:
+    PressTaker() { qApp->installEventFilter(this); }
+    void pressing() {
+        taker = nullptr;
+        taken = false;
+    }
+    QPointer<QWidget> taker;
+    bool taken = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if (press && !taken && o->isWidgetType()) {
+            taker = static_cast<QWidget *>(o);
+            taken = true;
+        }
+        return false;
+    }
+};
+
+PressTaker &pressTaker() {
+    // Never destroyed, as the device.
+    static PressTaker *const taker = new PressTaker;
+    return *taker;
+}
+
+// The class a widget stands for: its window's or control's (FrmTm), else Qt's.
+QString classOf(const QWidget &w) {
+    if (const auto *host = dynamic_cast<const forms::Host<QWidget> *>(&w); host && host->source()) {
+        const forms::EventSource &source = *host->source();
+        int status = 0;
+        const std::unique_ptr<char, void (*)(void *)> name(
+            abi::__cxa_demangle(typeid(source).name(), nullptr, nullptr, &status), std::free);
+        if (status == 0 && name) return QString::fromLatin1(name.get());
+    }
+    return QString::fromLatin1(w.metaObject()->className());
+}
+
+std::string describeWidget(const QWidget &w) {
+    const auto *button = qobject_cast<const QAbstractButton *>(&w);
+    const QRect place(w.mapTo(w.window(), QPoint()), w.size());
+    return QStringLiteral("%1%2 (%3x%4 at %5,%6 of its window%7%8)")
+        .arg(classOf(w),
+             button ? QStringLiteral(" \"%1\"").arg(button->text()) : QString())
+        .arg(place.width()).arg(place.height()).arg(place.x()).arg(place.y())
+        .arg(w.isEnabled() ? QString() : QStringLiteral(", disabled"))
+        .arg(w.isVisible() ? QString() : QStringLiteral(", hidden"))
+        .toStdString();
+}
+
 } // namespace
+
+std::string describeWindow(const QWidget *w) {
+    if (!w) return "no window of the program";
+    const QRect g = w->geometry();
+    return QStringLiteral("%1 \"%2\" (0x%3, %4x%5 at %6,%7%8)")
+        .arg(classOf(*w), w->windowTitle())
+        .arg(w->windowHandle() ? w->winId() : 0, 0, 16)
+        .arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y())
+        .arg(w->isVisible() ? QString() : QStringLiteral(", hidden"))
+        .toStdString();
+}
 
 InputDevice &inputDevice() {
     // Never destroyed: it holds a window and a filter of the application,
@@ -325,7 +402,10 @@ void workButton(QWidget &w, std::optional<QPoint> at, Qt::MouseButton b, Qt::Key
     const bool activates = (motion & kDown) && takesFocusOnClick(*w.window());
     if (motion & kDown) holdModifiers(d, mods);
     d.pointerTo(w, middleOr(w, at));
-    if (motion & kDown) d.buttonDown(b);
+    if (motion & kDown) {
+        pressTaker().pressing();
+        d.buttonDown(b);
+    }
     if (motion & kUp) {
         d.buttonUp(b);
         releaseModifiers(d, mods);
@@ -364,6 +444,7 @@ void doubleClick(QWidget &w, std::optional<QPoint> at) {
     InputDevice &d = readyDevice();
     waitShown(w);
     d.pointerTo(w, middleOr(w, at));
+    pressTaker().pressing();
     d.doubleClick(Qt::LeftButton);
     d.settle();
 }
@@ -373,6 +454,7 @@ void drag(QWidget &from, QPoint fromAt, QWidget &to, QPoint toAt, Qt::KeyboardMo
     waitShown(from);
     holdModifiers(d, mods);
     d.pointerTo(from, fromAt);
+    pressTaker().pressing();
     d.buttonDown(Qt::LeftButton);
     d.settle();
     // The way from the press to the drop, in points of `to`.
@@ -430,6 +512,14 @@ QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at) {
 }
 
 QPoint onScreen(QWidget &w, std::optional<QPoint> at) { return inputDevice().onScreen(w, middleOr(w, at)); }
+
+std::string lastPress() {
+    const PressTaker &t = pressTaker();
+    const std::string taken = t.taker   ? describeWidget(*t.taker) + " in " + describeWindow(t.taker->window())
+                              : t.taken ? std::string("a widget gone since")
+                                        : std::string("no widget (none took it, or a modal window blocked it)");
+    return inputDevice().lastPress() + "; Qt gave it to " + taken;
+}
 
 OpenWindowDeadline::OpenWindowDeadline(int ms, std::string what) : timer_(std::make_unique<QTimer>()) {
     // Checked from whichever event loop runs: the box's or the menu's own.

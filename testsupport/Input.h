@@ -64,7 +64,14 @@ public:
     // `global`, above all others there; none when no window of the program is
     // there.
     virtual QWidget *windowAt(QPoint global) = 0;
+    // Where the last press was sent, what it was meant for and which window
+    // it came to, as the window system tells.
+    virtual std::string lastPress() = 0;
 };
+
+// A window of the program as the tests' messages name it: its class, title,
+// native id, size and place, and whether it is hidden.
+std::string describeWindow(const QWidget *w);
 
 // The device of this platform: QTest's offscreen, the X server's test
 // extension on "xcb".
@@ -107,6 +114,10 @@ QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at = {});
 // it; the window system may have placed a window where the program does not
 // know it yet.
 QPoint onScreen(QWidget &w, std::optional<QPoint> at = {});
+// Where the last press went, for the message of a test whose click did not
+// do what it should: the window it came to, and the widget there that Qt
+// gave it to.
+std::string lastPress();
 
 // A deadline for the popup menus and modal boxes that a test's input opens
 // and must close again: one still open once it has passed fails the test

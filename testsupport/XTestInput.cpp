@@ -8,11 +8,13 @@
 #include <QStyleHints>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -89,7 +91,12 @@ public:
         if (type != "xcb_generic_event_t") return false;
         const auto *ev = static_cast<const xcb_generic_event_t *>(message);
         switch (ev->response_type & 0x7f) {
-        case XCB_BUTTON_PRESS: ++presses; break;
+        case XCB_BUTTON_PRESS: {
+            const auto *press = static_cast<const xcb_button_press_event_t *>(message);
+            ++presses;
+            pressesCame.push_back({press->event, QPoint(press->root_x, press->root_y)});
+            break;
+        }
         case XCB_BUTTON_RELEASE: ++releases; break;
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: ++keys; break;
@@ -101,7 +108,10 @@ public:
             // copy, which a window manager holding the pointer keeps back
             // until it lets go: that copy is the one that counts.
             if (!fromMasterDevice(message)) break;
-            if (ge->event_type == kXIButtonPress) ++presses;
+            if (ge->event_type == kXIButtonPress) {
+                ++presses;
+                pressesCame.push_back(arrivalOf(message));
+            }
             if (ge->event_type == kXIButtonRelease) ++releases;
             if (ge->event_type == kXIKeyPress || ge->event_type == kXIKeyRelease) ++keys;
             break;
@@ -118,8 +128,24 @@ public:
     }
     quint32 seen = 0;
     qint64 presses = 0, releases = 0, keys = 0;
+    // The window each press came to and where on the screen, in order.
+    struct Arrival {
+        Window window;
+        QPoint at;
+    };
+    std::vector<Arrival> pressesCame;
 
 private:
+    static Arrival arrivalOf(const void *message) {
+        const auto *bytes = static_cast<const unsigned char *>(message);
+        quint32 window = 0;
+        qint32 x = 0, y = 0;
+        std::memcpy(&window, bytes + kEventWindowOffset, sizeof window);
+        std::memcpy(&x, bytes + kRootXOffset, sizeof x);
+        std::memcpy(&y, bytes + kRootYOffset, sizeof y);
+        // The root's coordinates are fixed-point numbers, 16 bits a side.
+        return {static_cast<Window>(window), QPoint(x >> 16, y >> 16)};
+    }
     // An XInput 2 device event names the device it is delivered for and
     // the physical one it came from; a master device's copy names two.
     static bool fromMasterDevice(const void *message) {
@@ -131,6 +157,8 @@ private:
     }
     // Where the two ids sit in an XInput 2 device event as xcb hands it over.
     static constexpr int kDeviceIdOffset = 10, kSourceIdOffset = 56;
+    // ... and the window it is delivered to and the pointer on the screen.
+    static constexpr int kEventWindowOffset = 24, kRootXOffset = 36, kRootYOffset = 40;
     // The event types of XInput 2.
     static constexpr int kXIKeyPress = 2, kXIKeyRelease = 3, kXIButtonPress = 4, kXIButtonRelease = 5;
     xcb_atom_t marker_;
@@ -157,8 +185,14 @@ public:
         XCloseDisplay(dpy_);
     }
 
-    void pointerTo(QWidget &w, QPoint at) override { pointerToNative(nativeOnScreen(w, at)); }
-    void pointerToScreen(QPoint global) override { pointerToNative(QPointF(global) * qApp->devicePixelRatio()); }
+    void pointerTo(QWidget &w, QPoint at) override {
+        pointerToNative(nativeOnScreen(w, at));
+        aim_ = w.window();
+    }
+    void pointerToScreen(QPoint global) override {
+        pointerToNative(QPointF(global) * qApp->devicePixelRatio());
+        aim_ = nullptr;
+    }
     void buttonDown(Qt::MouseButton b) override { button(b, true); }
     void buttonUp(Qt::MouseButton b) override { button(b, false); }
     void doubleClick(Qt::MouseButton b) override {
@@ -170,7 +204,7 @@ public:
             XTestFakeButtonEvent(dpy_, xButton(b), True, CurrentTime);
             XTestFakeButtonEvent(dpy_, xButton(b), False, CurrentTime);
         }
-        if (pressReachesUs()) {
+        if (aimPress(2)) {
             pressesSent_ += 2;
             releasesSent_ += 2;
         }
@@ -217,9 +251,11 @@ public:
         waitUntil([&] { return filter_->presses >= pressesSent_; }, kArrivalMs);
         if (filter_->presses < pressesSent_)
             ADD_FAILURE() << "a press on the program's window did not reach it within " << kArrivalMs << " ms ("
-                          << filter_->presses << " of " << pressesSent_ << " came; pressed on " << pressedOn_
-                          << ", now at the pointer " << describe(ourWindowAt(pointer_)) << "; " << pointerState() << ")";
+                          << filter_->presses << " of " << pressesSent_ << " came; pressed on "
+                          << (sent_.empty() ? std::string("?") : sent_.back().seen) << ", now at the pointer "
+                          << describeWindow(ourWindowAt(pointer_)) << "; " << pointerState() << ")";
         waitUntil([&] { return filter_->releases >= releasesSent_ && filter_->keys >= keysSent_; }, 1000);
+        accountForPresses();
         filter_->presses = pressesSent_ = 0;
         filter_->releases = releasesSent_ = 0;
         filter_->keys = keysSent_ = 0;
@@ -236,6 +272,13 @@ public:
 
     QPoint onScreen(QWidget &w, QPoint at) override {
         return (nativeOnScreen(w, at) / w.devicePixelRatioF()).toPoint();
+    }
+
+    std::string lastPress() override {
+        // A press still being settled (its click's handler asks) is the last.
+        const std::vector<PressOutcome> unsettled = pressOutcomes(filter_->pressesCame);
+        const std::string account = !unsettled.empty() ? unsettled.back().account : pressAccount_;
+        return (account.empty() ? std::string("no press yet") : account) + "; now " + screenState();
     }
 
     QWidget *windowAt(QPoint global) override {
@@ -296,18 +339,126 @@ private:
     // A press at the pointer comes to the program when one of its windows is
     // there, or when it holds the pointer (a popup menu is open, a window
     // has grabbed the mouse), and its release as a rule with it.  A press on
-    // a window manager's frame (a title bar) never comes.
-    bool pressReachesUs() {
+    // a window manager's frame (a title bar) never comes.  Returns whether
+    // the `count` presses about to be sent go to the program, and keeps what
+    // they were meant for.
+    bool aimPress(int count) {
+        // The server keeps the pointer on the screen.
+        const QPoint at(std::clamp(pointer_.x(), 0, DisplayWidth(dpy_, DefaultScreen(dpy_)) - 1),
+                        std::clamp(pointer_.y(), 0, DisplayHeight(dpy_, DefaultScreen(dpy_)) - 1));
+        SentPress press{aim_, at, false, false, {}};
         QWidget *grab = QApplication::activePopupWidget();
         if (!grab) grab = QWidget::mouseGrabber();
         if (grab) {
-            pressedOn_ = "the holder of the pointer " + describe(grab);
-            return true;
+            press.held = press.toUs = true;
+            press.seen = "the holder of the pointer " + describeWindow(grab);
+        } else {
+            QWidget *top = ourWindowAt(pointer_);
+            press.toUs = top;
+            press.seen = top ? describeWindow(top) : "no window of the program (" + serverWindowsAt(pointer_) + ")";
         }
-        QWidget *top = ourWindowAt(pointer_);
-        pressedOn_ = describe(top);
-        return top;
+        for (int i = 0; i < count; ++i) sent_.push_back(press);
+        return press.toUs;
     }
+
+    // Where each press sent since the last settle went: the server hands a
+    // press over where the pointer was sent, so the presses that came are
+    // told apart by their place; one judged to go elsewhere than the
+    // program went there.
+    struct PressOutcome {
+        std::string account;
+        bool misdirected;
+    };
+    std::vector<PressOutcome> pressOutcomes(std::vector<ArrivalFilter::Arrival> came) {
+        const bool released = filter_->releases >= releasesSent_;
+        std::vector<PressOutcome> outcomes;
+        for (const SentPress &press : sent_) {
+            const auto arrival = std::find_if(came.begin(), came.end(), [&](const auto &a) { return a.at == press.at; });
+            QWidget *got = nullptr;
+            std::string to = press.toUs ? "nowhere yet" : press.seen;
+            if (arrival != came.end()) {
+                got = ourWindowOf(arrival->window);
+                to = got ? describeWindow(got) : "X window " + hex(arrival->window);
+                came.erase(arrival);
+            }
+            outcomes.push_back(
+                {"pressed at " + std::to_string(press.at.x()) + "," + std::to_string(press.at.y()) + " meant for " +
+                     (press.aim ? describeWindow(press.aim) : "a point of the screen") + ", the screen had " +
+                     press.seen + " there; it came to " + to + (released ? "" : ", its release had not come"),
+                 press.aim && !press.held && (got ? got != press.aim : !press.toUs)});
+        }
+        return outcomes;
+    }
+
+    // Each press went to the window it was meant for, or the test hears
+    // where it went: a click that lands on another window (one that covers
+    // the window meant, or none of the program's) would otherwise do
+    // nothing the test can see but the missing outcome.  A press that a
+    // popup menu or a grab holds goes to the holder, as meant.
+    void accountForPresses() {
+        for (const PressOutcome &outcome : pressOutcomes(std::move(filter_->pressesCame))) {
+            if (outcome.misdirected)
+                ADD_FAILURE() << "a press went to another window than the one meant: " << outcome.account << "; "
+                              << screenState();
+            pressAccount_ = outcome.account;
+        }
+        filter_->pressesCame.clear();
+        sent_.clear();
+    }
+
+    // The program's windows as the server stacks them, and which is active.
+    std::string screenState() {
+        std::string stack;
+        for (QWidget *top : stackedWindows()) stack += (stack.empty() ? "" : ", ") + describeWindow(top);
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(dpy_, &focus, &revert);
+        QWidget *modal = QApplication::activeModalWidget();
+        return "the program's windows from the top: " + (stack.empty() ? std::string("none") : stack) +
+               "; active " + describeWindow(QApplication::activeWindow()) + ", the X input focus on " +
+               (ourWindowOf(focus) ? describeWindow(ourWindowOf(focus)) : "X window " + hex(focus)) +
+               (modal ? ", modal " + describeWindow(modal) : std::string()) + "; " + pointerState();
+    }
+
+    // Down from the root, the top-level windows of the program in the
+    // server's stacking order, the top one first; a window manager's frame
+    // stands for the window it holds.
+    std::vector<QWidget *> stackedWindows() {
+        std::vector<QWidget *> stacked;
+        const std::function<void(Window, int)> walk = [&](Window parent, int depth) {
+            Window root = 0, up = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(dpy_, parent, &root, &up, &children, &count)) return;
+            for (unsigned i = count; i-- > 0;) {
+                if (QWidget *top = ourWindowOf(children[i])) stacked.push_back(top);
+                else if (depth < 3) walk(children[i], depth + 1);
+            }
+            if (children) XFree(children);
+        };
+        walk(DefaultRootWindow(dpy_), 0);
+        return stacked;
+    }
+
+    // The server's windows at a point of the screen, the root's child first.
+    std::string serverWindowsAt(QPoint native) {
+        const Window root = DefaultRootWindow(dpy_);
+        std::string chain;
+        Window from = root, child = 0;
+        int x = 0, y = 0;
+        while (XTranslateCoordinates(dpy_, root, from, native.x(), native.y(), &x, &y, &child) && child) {
+            chain += (chain.empty() ? "X window " : " > ") + hex(child);
+            from = child;
+        }
+        return chain.empty() ? "the root window" : chain;
+    }
+
+    QWidget *ourWindowOf(Window id) {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->windowHandle() && static_cast<Window>(top->winId()) == id) return top;
+        return nullptr;
+    }
+
+    static std::string hex(Window id) { return QStringLiteral("0x%1").arg(id, 0, 16).toStdString(); }
 
     // Whether another client holds the pointer, or has it frozen.
     std::string pointerState() {
@@ -322,17 +473,6 @@ private:
         const char *grabs[] = {"free", "grabbed by another client", "invalid time", "not viewable", "frozen"};
         return "pointer at " + std::to_string(rx) + "," + std::to_string(ry) + " buttons " + std::to_string(mask >> 8) +
                ", " + (grab >= 0 && grab <= 4 ? grabs[grab] : "?");
-    }
-
-    static std::string describe(QWidget *w) {
-        if (!w) return "no window of the program";
-        const QRect g = w->geometry();
-        return QStringLiteral("%1 \"%2\" (%3, %4x%5 at %6,%7%8)")
-            .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle())
-            .arg(w->windowHandle() ? w->winId() : 0)
-            .arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y())
-            .arg(w->isVisible() ? QString() : QStringLiteral(", hidden"))
-            .toStdString();
     }
 
     // Every window of the program that shows is on the server where and as
@@ -387,7 +527,7 @@ private:
     void button(Qt::MouseButton b, bool down) {
         if (down) {
             keepApart();
-            pressesToUs_.setFlag(b, pressReachesUs());
+            pressesToUs_.setFlag(b, aimPress(1));
         }
         if (pressesToUs_.testFlag(b)) ++(down ? pressesSent_ : releasesSent_);
         if (!down) pressesToUs_.setFlag(b, false);
@@ -486,7 +626,17 @@ private:
     qint64 pressesSent_ = 0, releasesSent_ = 0, keysSent_ = 0;
     // The buttons down whose press went to the program.
     Qt::MouseButtons pressesToUs_;
-    std::string pressedOn_;  // the window the last press was sent to
+    // The presses sent since the last settle, and what they were meant for.
+    struct SentPress {
+        QPointer<QWidget> aim;  // the program's window; none for a point of the screen
+        QPoint at;              // on the screen, in pixels
+        bool toUs = false;      // the screen had a window of the program there
+        bool held = false;      // a popup menu or a grab held the pointer
+        std::string seen;       // what the screen had there
+    };
+    std::vector<SentPress> sent_;
+    QPointer<QWidget> aim_;  // the window the pointer was last sent to
+    std::string pressAccount_;  // where the last press went
     quint32 serial_ = 0;
     int minKeycode_ = 8, maxKeycode_ = 255;
     QList<KeyCode> free_;

@@ -1,7 +1,7 @@
 // The X server's input as the tests give it on a busy machine: the clicks of
 // a double click reach the program as one, a click the window manager holds
-// back is waited for, and a window the program has just moved is judged
-// where the program put it.
+// back is waited for, a window the program has just moved is judged where
+// the program put it, and a press that lands elsewhere says where it went.
 #include "RealScreenFixture.h"
 
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
+
+#include <gtest/gtest-spi.h>
 
 using namespace ket::test;
 using namespace ket::testsupport;
@@ -112,6 +114,51 @@ TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
     }
     EXPECT_EQ(covering, nullptr) << "the window was judged where it had been";
     EXPECT_EQ(input::coveringWindow(*above.widget()), nullptr);
+}
+
+// A press that lands elsewhere than on the window it was meant for fails
+// the test where it happens and says where it went: otherwise only an
+// outcome that never came would show, far from the click and silent about it.
+TEST_F(RealInput, APressThatMissesItsWindowSaysWhereItWent) {
+    ClickCounter below, above;
+    below.Show();
+    waitExposed(below);
+    // Over the other whichever is clicked, as the question panel is.
+    above.setTopMost(true);
+    above.Move(3000, 3000);
+    above.Show();
+    waitExposed(above);
+    const struct {
+        const char *what;
+        QPoint at;                 // of `below`
+        ClickCounter *clicked;     // the window that gets the click, if any
+        int misses;                // failures the press adds
+    } cases[] = {
+        {"on its window", QPoint(20, 20), &below, 0},
+        {"under another window", QPoint(150, 150), &above, 1},
+        {"off every window", QPoint(-60, -60), nullptr, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int belowBefore = below.clicks, aboveBefore = above.clicks;
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter record(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            input::click(*below.widget(), c.at);
+        }
+        EXPECT_EQ(below.clicks - belowBefore, c.clicked == &below ? 1 : 0);
+        EXPECT_EQ(above.clicks - aboveBefore, c.clicked == &above ? 1 : 0);
+        const std::string went = c.clicked ? describeWindow(c.clicked->widget()) : "no window of the program";
+        EXPECT_NE(input::lastPress().find("came to " + went), std::string::npos) << input::lastPress();
+        ASSERT_EQ(failures.size(), c.misses);
+        if (c.misses) {
+            const std::string message = failures.GetTestPartResult(0).message();
+            EXPECT_NE(message.find("another window than the one meant"), std::string::npos) << message;
+            EXPECT_NE(message.find(went), std::string::npos) << message;
+            EXPECT_NE(message.find("meant for " + describeWindow(below.widget())), std::string::npos) << message;
+        }
+    }
 }
 
 } // namespace

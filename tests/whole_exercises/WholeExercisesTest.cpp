@@ -86,7 +86,7 @@ TEST_F(WholeExercises, MockExamFromTheLoginToTheScoreSheetAndItsWrongQuestionRev
     handInWhenAsked();
     click(FrmTm_->CmdEnd);
 
-    EXPECT_EQ(shownModal<FrmEnd1>(), 1);
+    ASSERT_EQ(shownModal<FrmEnd1>(), 1) << "the end button's click: " << testsupport::input::lastPress();
     EXPECT_EQ(shownModal<FrmEnd2>(), 1);
     EXPECT_FALSE(FrmTm_.exists());
     EXPECT_FALSE(FrmMain_.exists());
