@@ -56,6 +56,7 @@ std::vector<Picture> bankPictures() {
         screen(pic::kDesktopClockTip, [](QPainter &p) { clockTip(p); }),
         screen(pic::kIeLoading, [](QPainter &p) { ieWindow(p, true); }),
         screen(pic::kIeWindow, [](QPainter &p) { ieWindow(p, false); }),
+        screen(pic::kWordPad, [](QPainter &p) { wordPad(p); }),
         screen(pic::kIePicture, [](QPainter &p) { ieWindow(p, false, true); }),
         screen(pic::kDesktopNotepad, [](QPainter &p) { notepad(p, false); }),
         screen(pic::kDesktopNotepadSelected, [](QPainter &p) { notepad(p, true); }),

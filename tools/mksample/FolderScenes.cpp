@@ -259,6 +259,20 @@ void helpCenter(QPainter &p) {
         xp::label(p, QRect(content.left() + 50, banner.bottom() + 56 + 24 * i, 300, 20), topics[i], QColor(0x00, 0x33, 0x99));
 }
 
+void wordPad(QPainter &p) {
+    const QString title = QStringLiteral("文档 - 写字板");
+    desktop(p, {.taskButton = title});
+    const QRect client = xp::window(p, place::kWindow, title, Icon::TextFile);
+    // The menu bar's row stays bare; a ruler, then the page.
+    const QRect ruler(client.left(), place::kMenuBar.bottom() + 4, client.width(), 22);
+    p.fillRect(ruler, QColor(0xEC, 0xE9, 0xD8));
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    for (int x = ruler.left() + 40; x < ruler.right() - 40; x += 10)
+        p.drawLine(x, ruler.bottom() - (x % 50 == 0 ? 8 : 4), x, ruler.bottom());
+    p.fillRect(QRect(client.left(), ruler.bottom() + 1, client.width(), client.bottom() - ruler.bottom()), QColor(0xAB, 0xAB, 0xAB));
+    p.fillRect(QRect(client.left() + 40, ruler.bottom() + 10, client.width() - 80, client.bottom() - ruler.bottom() - 10), Qt::white);
+}
+
 void ieWindow(QPainter &p, bool loading, bool withPicture) {
     const QRect page = explorer(p, QStringLiteral("about:blank - Microsoft Internet Explorer"), Icon::Ie,
                                 QStringLiteral("about:blank"), Pane::None);

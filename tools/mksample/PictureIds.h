@@ -18,6 +18,7 @@ inline const QString kDesktopNoFolder = QStringLiteral("100008");
 inline const QString kDesktopClockTip = QStringLiteral("100009");
 inline const QString kIeLoading = QStringLiteral("100010");
 inline const QString kIeWindow = QStringLiteral("100011");
+inline const QString kWordPad = QStringLiteral("100061");
 inline const QString kMyComputer = QStringLiteral("100012");
 inline const QString kControlPanel = QStringLiteral("100013");
 inline const QString kControlPanelClassic = QStringLiteral("100014");

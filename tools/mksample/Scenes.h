@@ -55,6 +55,8 @@ void controlPanel(QPainter &p, bool classic);
 void printersHardware(QPainter &p);
 void helpCenter(QPainter &p);
 void ieWindow(QPainter &p, bool loading, bool withPicture = false);
+// A WordPad window whose menu bar row is left to the program's own picture.
+void wordPad(QPainter &p);
 
 // Property sheets over the desktop, showing what a question set in them.
 struct Display {

@@ -76,7 +76,7 @@ Unit panelsUnit() {
     Step diskCleanup = path(pic::kDesktop, u"00"_s, u"00"_s, u"84", 10, 3, 2,
                             u"单击“开始”→“所有程序”→“附件”→“系统工具”→“磁盘清理”"_s);
     diskCleanup.hintAt = place::kHintOverStartButton;
-    Step wordPad = path(pic::kIeWindow, u"00"_s, u"C0"_s, u"C1", 7, 0, 0, u"单击“文件”菜单，再单击“页面设置”"_s);
+    Step wordPad = path(pic::kWordPad, u"00"_s, u"C0"_s, u"C1", 7, 0, 0, u"单击“文件”菜单，再单击“页面设置”"_s);
     wordPad.menuBarPos = u"W0120 0450"_s;
     // The menu bar laid at 120, 450 twips: its first title right under the title bar.
     wordPad = onTitleBar(wordPad, QRect(8, 30, 50, 20));
@@ -90,7 +90,7 @@ Unit panelsUnit() {
             question(u"利用“查看”菜单，隐藏“我的文档”窗口的状态栏。"_s, statusBar, pic::kDocs),
             question(u"利用工具栏上的“查看”按钮，以“详细信息”方式显示“我的文档”中的文件。"_s, views, pic::kDocsDetails),
             question(u"利用“开始”菜单启动“附件”中“系统工具”下的“磁盘清理”程序。"_s, diskCleanup, pic::kDesktop),
-            question(u"在窗口中利用“文件”菜单打开“页面设置”对话框。"_s, wordPad, pic::kIeWindow),
+            question(u"在“写字板”窗口中利用“文件”菜单打开“页面设置”对话框。"_s, wordPad, pic::kWordPad),
             question(u"在“控制面板”的分类视图中，利用左侧的链接切换到经典视图。"_s,
                      hintBesidePanel(path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"51", 0, 0, 0, u"单击左侧的“切换到经典视图”"_s),
                                      u"51"),
