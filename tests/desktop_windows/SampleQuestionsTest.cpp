@@ -66,17 +66,31 @@ TEST_F(SampleQuestions, AWrongClickLeavesTheStep) {
     EXPECT_EQ(ModData.QuestionStatus[1], 9);
 }
 
-// The last step of the scenes unit's first typing question asks for 练习:
-// typed into its box as the box opens, as the hint says, and Enter, it is
-// taken the first time.
+// A typing step's box opens with the keyboard in it: the text its hint asks
+// for, typed as the box opens (no click), then Enter or a click on the red
+// frame where the step says so, is taken the first time.
 TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
-    ASSERT_TRUE(startUnit(3));
-    showQuestion(5);
-    while (ModData.StepNo < 5) ASSERT_TRUE(examinee->answerStep()) << "step " << ModData.StepNo;
-    examinee->click(FrmMain_->Text1);
-    ket::testsupport::input::type(QStringLiteral("练习"));
-    examinee->key(forms::vbKeyReturn);
-    EXPECT_EQ(ModData.QuestionStatus[5], 9) << "the box holds " << FrmMain_->Text1.Text().toStdString();
+    enum class Then { Nothing, Enter, ClickTarget };
+    struct Case { int unit, question, step; const char16_t *text; Then then; } cases[] = {
+        {0, 4, 2, u"练习", Then::Enter},              // the new folder's name
+        {1, 2, 3, u"年度报告.doc", Then::Enter},      // a rename
+        {1, 6, 2, u"作业", Then::Enter},
+        {2, 2, 1, u"5", Then::Nothing},               // the screen saver's wait
+        {3, 5, 1, u"年度报告.doc", Then::Nothing},
+        {3, 5, 5, u"练习", Then::Enter},
+        {3, 6, 2, u"5", Then::ClickTarget},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(startUnit(c.unit));
+        showQuestion(c.question);
+        while (ModData.StepNo < c.step) ASSERT_TRUE(examinee->answerStep()) << "step " << ModData.StepNo;
+        ASSERT_EQ(ModData.StepNo, c.step);
+        ket::testsupport::input::type(QString::fromUtf16(c.text));
+        if (c.then == Then::Enter) examinee->key(forms::vbKeyReturn);
+        if (c.then == Then::ClickTarget) examinee->click(FrmMain_->Label1);
+        EXPECT_GT(ModData.StepNo, c.step) << c.unit << "/" << c.question << ": the box holds "
+                                          << FrmMain_->Text1.Text().toStdString();
+    }
 }
 
 // The scenes unit's last question cuts its second record after the cursor
