@@ -168,8 +168,13 @@ void ScriptedExaminee::key(int keyCode, int shift) {
 void ScriptedExaminee::type(forms::TextBox &box, const QString &text) {
     uncover(box, {});
     if (!box.widget()->hasFocus()) click(box);
-    if (text.isEmpty()) input::key(Qt::Key_Backspace);
-    else input::type(text);
+    if (!text.isEmpty()) {
+        input::type(text);
+        return;
+    }
+    // Nothing to type: what the box holds is rubbed out.
+    input::key(Qt::Key_A, Qt::ControlModifier);
+    input::key(Qt::Key_Backspace);
 }
 
 // A point of a panel that no spot or other control covers.

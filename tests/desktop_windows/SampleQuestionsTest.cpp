@@ -83,8 +83,9 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
     for (const Case &c : cases) {
         ASSERT_TRUE(startUnit(c.unit));
         showQuestion(c.question);
-        while (ModData.StepNo < c.step) ASSERT_TRUE(examinee->answerStep()) << "step " << ModData.StepNo;
-        ASSERT_EQ(ModData.StepNo, c.step);
+        for (int tries = 0; ModData.StepNo < c.step && tries < c.step; ++tries)
+            ASSERT_TRUE(examinee->answerStep()) << "step " << ModData.StepNo;
+        ASSERT_EQ(ModData.StepNo, c.step) << c.unit << "/" << c.question;
         ket::testsupport::input::type(QString::fromUtf16(c.text));
         if (c.then == Then::Enter) examinee->key(forms::vbKeyReturn);
         if (c.then == Then::ClickTarget) examinee->click(FrmMain_->Label1);

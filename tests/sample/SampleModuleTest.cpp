@@ -726,7 +726,7 @@ TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
         {"a box cut by the panel's left edge", typing("0020", {}, QStringLiteral("5"), px(460, 382, 36, 21)),
          "step 1 is acted on under the question panel"},
         {"a hint beside its frame", click(px(300, 100, 80, 40), {300, 150}, ok), nullptr},
-        {"a hint far below its frame", click(px(300, 100, 80, 40), {300, 300}, ok), "step 1's hint stands 161 pixels from its frame"},
+        {"a hint far below its frame", click(px(300, 100, 80, 40), {300, 300}, ok), "step 1's hint stands 160 pixels from its frame"},
         {"a hint over its frame", click(px(300, 100, 80, 40), {310, 110}, ok), "step 1's hint covers its frame"},
         {"two places framed for one click", twoPlaces, "step 1 frames more than one place for one action"},
     };

@@ -1,6 +1,7 @@
 #include "Places.h"
 
 #include "core/layout/ControlPanelLayout.h"
+#include "core/layout/MenuBarLayout.h"
 #include "core/layout/PanelLayout.h"
 
 #include <cmath>
@@ -10,17 +11,10 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-// A design rectangle of a panel standing at `panel`, on the window, in pixels.
-QRect onWindow(const ket::layout::Rect &r, ket::layout::Point panel) {
-    return QRect(int(std::lround((r.left + panel.x) / kTwipsPerPixel)),
-                 int(std::lround((r.top + panel.y) / kTwipsPerPixel)),
-                 int(std::lround(r.width / kTwipsPerPixel)), int(std::lround(r.height / kTwipsPerPixel)));
-}
-
 // A spot of the program's own panel layout, on the window, in pixels.
 QRect panelSpot(int spot) {
     using namespace ket::layout;
-    return onWindow(panelSpotDesign(spot).value_or(Rect{}), panelPlace(panelOfSpot(spot)));
+    return pixelsOf(panelSpotDesign(spot).value_or(Rect{}), panelPlace(panelOfSpot(spot)));
 }
 
 // Grid of equal cells in reading order.
@@ -50,6 +44,18 @@ const Grid kUserIcons{{722, 10}, {0, 80}, {52, 62}, 1};
 
 int twips(int px) { return px * kTwipsPerPixel; }
 
+QRect pixelsOf(const ket::layout::Rect &r, ket::layout::Point origin) {
+    return QRect(int(std::lround((r.left + origin.x) / kTwipsPerPixel)),
+                 int(std::lround((r.top + origin.y) / kTwipsPerPixel)),
+                 int(std::lround(r.width / kTwipsPerPixel)), int(std::lround(r.height / kTwipsPerPixel)));
+}
+
+QRect menuBarTitle(QChar type, int n, QPoint bar) {
+    for (const ket::layout::SpotPlace &s : ket::layout::menuBarTitleSpots(type, {}))
+        if (s.spot == n) return pixelsOf(s.rect, {double(bar.x()), double(bar.y())});
+    return {};
+}
+
 Box box(const QRect &px, QChar branch) {
     return Box{twips(px.x()), twips(px.y()), twips(px.width()), twips(px.height()), branch};
 }
@@ -73,7 +79,7 @@ QRect detailsRow(int i) { return kDetailsRows.at(i); }
 QRect categoryTile(int i) { return kCategoryGrid.at(i); }
 
 QRect controlPanelSpot(int view, int n) {
-    return onWindow(ket::layout::controlPanelSpotDesign(view, n), ket::layout::panelPlace(ket::layout::Panel::PicCtrl));
+    return pixelsOf(ket::layout::controlPanelSpotDesign(view, n), ket::layout::panelPlace(ket::layout::Panel::PicCtrl));
 }
 QRect classicIcon(int i) { return kClassicGrid.at(i); }
 

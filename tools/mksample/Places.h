@@ -1,6 +1,8 @@
 #pragma once
 #include "SampleTypes.h"
 
+#include "core/layout/Geometry.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,9 @@ namespace sample::place {
 // A pixel rectangle as a record's box (design twips, 15 a pixel).
 Box box(const QRect &px, QChar branch = u'0');
 int twips(int px);
+// A design rectangle of the program's layout, relative to `origin`, as
+// pixels on the window.
+QRect pixelsOf(const ket::layout::Rect &design, ket::layout::Point origin = {});
 
 // A hot spot of the program's panel layout (LblZHU 11-25, 61-102) on the
 // window: desktop icons, toolbar buttons, My Computer items.
@@ -57,7 +62,10 @@ inline constexpr QRect kToolbar{0, 49, 800, 38};
 inline constexpr QRect kAddressBar{0, 87, 800, 24};
 inline constexpr QRect kTaskPane{0, 111, 205, 457};
 inline constexpr QRect kContent{205, 111, 595, 457};
-QRect menuTitle(int i);                // 0-based title of the menu bar
+QRect menuTitle(int i);                // 0-based title of the menu bar the folder pictures draw
+// Where the program lays title n (1-10, LblZHU 1-10) of a window type's menu
+// bar, the bar at its usual place or at `bar` (twips), on the window.
+QRect menuBarTitle(QChar type, int n, QPoint bar = {15, 405});
 QRect taskLink(int row);               // rows of the task pane's first box
 
 // Icons of a folder shown in icon view, in reading order.

@@ -10,6 +10,7 @@
 #include "core/desktop/PictureDrag.h"
 #include "core/desktop/TypingChecks.h"
 #include "core/layout/HotSpots.h"
+#include "core/layout/MenuBarLayout.h"
 #include "core/layout/PanelLayout.h"
 #include "core/layout/TaskPaneLayout.h"
 #include "core/scene/ActionCode.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -159,12 +161,19 @@ Clicks clicksOf(const Step &s) {
     return c;
 }
 
+// A note in full-width brackets tells how (click the box first) and is not
+// typed.
+const QRegularExpression &noteInBrackets() {
+    static const QRegularExpression note(u"（[^）]*）"_s);
+    return note;
+}
+
 // What a hint tells besides the step's own action names a click the step
 // does not take: sending the examinee to the question panel first, or a
 // note in full-width brackets (click the box before typing into it).
 QString withoutInstructions(const QString &hint) {
-    static const QRegularExpression instruction(u"先单击题目面板[^|，]*最小化按钮[|，]?|（[^）]*）"_s);
-    return QString(hint).remove(instruction);
+    static const QRegularExpression panelFirst(u"先单击题目面板[^|，]*最小化按钮[|，]?"_s);
+    return QString(hint).remove(panelFirst).remove(noteInBrackets());
 }
 
 void checkClicks(const QString &text, const Clicks &taken, const QString &who, QStringList &out) {
@@ -180,14 +189,20 @@ void checkClicks(const QString &text, const Clicks &taken, const QString &who, Q
 // stay on the screen.
 constexpr int kDragMarginPx = 40;
 
+// The picture a picture drag moves: image slot 5's.
+const Image *draggedPicture(const Step &s) {
+    const auto picture = std::find_if(s.images.begin(), s.images.end(), [](const Image &i) { return i.slot == 5; });
+    return picture == s.images.end() ? nullptr : &*picture;
+}
+
 void checkDistance(const Step &s, int stepNo, QStringList &out) {
     static const QRegularExpression pixels(u"(\\d+)\\s*像素"_s);
     const QRegularExpressionMatch m = pixels.match(s.hint);
     if (!m.hasMatch()) return;
     const int named = m.captured(1).toInt();
     const auto rule = ket::desktop::dropRule(s.action.toInt());
-    const auto picture = std::find_if(s.images.begin(), s.images.end(), [](const Image &i) { return i.slot == 5; });
-    if (!rule || picture == s.images.end()) {
+    const Image *picture = draggedPicture(s);
+    if (!rule || !picture) {
         out << u"step %1 names a distance in pixels, but drags no picture"_s.arg(stepNo);
         return;
     }
@@ -223,8 +238,8 @@ void checkDistance(const Step &s, int stepNo, QStringList &out) {
 // bare click, or a drag the other way.
 void checkDropLine(const Step &s, int stepNo, QStringList &out) {
     const auto rule = ket::desktop::dropRule(s.action.toInt());
-    const auto picture = std::find_if(s.images.begin(), s.images.end(), [](const Image &i) { return i.slot == 5; });
-    if (!rule || picture == s.images.end()) return;
+    const Image *picture = draggedPicture(s);
+    if (!rule || !picture) return;
     if ((rule->xSense != 0 && (s.dropX - picture->x) * rule->xSense <= 0) ||
         (rule->ySense != 0 && (s.dropY - picture->y) * rule->ySense <= 0))
         out << u"step %1's picture stands at or past its drop line before it is dragged"_s.arg(stepNo);
@@ -250,12 +265,17 @@ QList<QRect> coveringPanels(const ket::scene::StepRecord &r) {
     return panels;
 }
 
+// Where the hint label stands, in pixels: a record cut before its hint
+// place puts it at the corner.
+QPoint hintAtPixels(const Step &s, const ket::scene::StepRecord &r) {
+    return losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
+}
+
 // The hint's first characters stand on the screen, clear of the panels.
 void checkHintPlace(const Step &s, int stepNo, QStringList &out) {
     if (s.hint.isEmpty()) return;
     const ket::scene::StepRecord r = recordOf(s);
-    // A record cut before its hint place puts the label at the corner.
-    const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
+    const QPoint at = hintAtPixels(s, r);
     const QRect label(at, QSize(32, 16));
     if (!QRect(0, 0, 800, 600).contains(label))
         out << u"step %1 puts its hint off the screen"_s.arg(stepNo);
@@ -309,7 +329,7 @@ void checkHandHolding(const Step &s, int stepNo, QStringList &out) {
     if (s.hint.isEmpty() && !ket::scene::isTypingCode(s.action)) return;
     const ket::scene::StepRecord r = recordOf(s);
     const QString shown = hint::caption(s);
-    const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
+    const QPoint at = hintAtPixels(s, r);
     if (QRect(at, hint::labelSize(shown)).intersects(hint::kQuestionPanel))
         out << u"step %1's hint “%2” lies under the question panel where it opens"_s.arg(stepNo).arg(shown);
     if (!QRect(0, 0, 800, 600).contains(QRect(at, hint::labelSize(shown))))
@@ -319,9 +339,6 @@ void checkHandHolding(const Step &s, int stepNo, QStringList &out) {
         out << u"step %1's hint “%2” frames nothing where the step waits for a click"_s.arg(stepNo).arg(shown);
 }
 
-// A typing step's box opens with its initial text, the caret before it and
-// nothing selected: the text the hint asks for, typed as the box opens,
-// has to be an answer the step takes.
 // Text-table lines carry their number in their first three characters.
 QString tableLine(const QString &text) { return u"000"_s + text; }
 
@@ -336,25 +353,33 @@ bool takesAsTyped(const Step &s, const QString &typed) {
     }
 }
 
+// What the box holds once the examinee has typed `text` as it opens: the
+// masked and the multi-line box take the initial text with the caret after
+// it; the plain box has the caret before it where the typing phrase clears
+// the selection, and the whole text selected, so that typing replaces it,
+// where it does not.
+QString typedAsItOpens(const Step &s, const QString &text, const QString &opensWith) {
+    const ActionKind kind = ket::scene::actionKind(s.action);
+    if (kind == ActionKind::TypeMasked || kind == ActionKind::TypeMultiLine) return opensWith + text;
+    if (ket::scene::typingHint(s.action, s.hint, ket::layout::SceneWindow::FrmMain).clearSelection) return text + opensWith;
+    return text;
+}
+
+// The text the hint asks for, typed as the box opens, has to be an answer
+// the step takes.
 void checkTypedAsHinted(const Step &s, int stepNo, QStringList &out) {
     if (!ket::scene::isTypingCode(s.action) || ket::scene::actionKind(s.action) == ActionKind::SelectText) return;
-    // A note in full-width brackets tells how, and is not typed.
-    static const QRegularExpression note(u"（[^）]*）"_s);
-    const QString asked = QString(s.hint.isEmpty() ? s.answer : s.hint).remove(note);
+    const QString asked = QString(s.hint.isEmpty() ? s.answer : s.hint).remove(noteInBrackets());
     const QString opensWith = ket::scene::initialText(tableLine(s.initText));
     for (const QString &text : asked.split(u'|'))
-        if (!takesAsTyped(s, text + opensWith))
+        if (!takesAsTyped(s, typedAsItOpens(s, text, opensWith)))
             out << u"step %1's box opens with “%2”: “%3” typed as its hint asks is refused"_s.arg(stepNo).arg(opensWith, text);
 }
 
-// Where a step is acted on, in pixels: its boxes and the spots its slots
-// click; and where hand-holding frames it.
 QRect pixelsOf(const Box &b) {
     return QRect(b.x / place::twips(1), b.y / place::twips(1), b.w / place::twips(1), b.h / place::twips(1));
 }
 
-// The spot a slot's frame stands round; none where it frames a whole panel
-// or a spot the window lays out by itself (menu titles, task-pane links).
 // A slot's frame lies in the panel of its spot, and shows only with it.
 bool panelShows(const ket::scene::StepRecord &r, ket::desktop::HintFrame frame) {
     using ket::desktop::HintFrame;
@@ -372,41 +397,49 @@ bool panelShows(const ket::scene::StepRecord &r, ket::desktop::HintFrame frame) 
     return false;
 }
 
+// The spot a slot's frame stands round, in pixels; none where its panel is
+// hidden or it frames the whole panel.
 std::optional<QRect> slotFrameAt(const ket::scene::StepRecord &r, const QString &id) {
     using ket::desktop::FrameFit;
     const int n = ket::desktop::frameNumber(id);
     const ket::desktop::FramePlacement p = ket::desktop::framePlacement(n);
     if (!panelShows(r, p.frame) || p.fit == FrameFit::WholePanel) return std::nullopt;
     if (p.fit == FrameFit::StartButton) return place::startButton();
-    if (n >= 1 && n <= 10) {
-        // A menu bar laid elsewhere than the window's own row is not where the sample draws its titles.
-        if (r.hasMenuBarPos()) return std::nullopt;
-        return place::menuTitle(n - 1);
+    if (n >= 1 && n <= ket::layout::kMenuBarTitles) {
+        const ket::layout::MenuBarLayout bar = ket::layout::menuBarLayout(ket::layout::SceneWindow::FrmMain, r.text(), {});
+        for (const ket::layout::SpotPlace &title : bar.spots)
+            if (title.spot == n) return place::pixelsOf(title.rect, bar.bar);
+        return std::nullopt;
     }
-    if (n >= 26 && n <= 40) {
-        const ket::layout::Rect link = ket::layout::taskPaneSpotDesign(r.paneNumber() / 2, n);
-        const ket::layout::Point pane = ket::layout::panelPlace(ket::layout::Panel::PicHui);
-        return QRect(int(link.left + pane.x) / place::twips(1), int(link.top + pane.y) / place::twips(1),
-                     int(link.width) / place::twips(1), int(link.height) / place::twips(1));
-    }
+    if (n >= 26 && n <= 40)
+        return place::pixelsOf(ket::layout::taskPaneSpotDesign(r.paneNumber() / 2, n), ket::layout::panelPlace(ket::layout::Panel::PicHui));
     if (n >= 41 && n <= 60) return place::controlPanelSpot(r.ObjectVariant().toInt(), n);
     if (!ket::layout::panelSpotDesign(n)) return std::nullopt;
     return place::spot(n);
 }
 
+// The frames hand-holding draws for a step, in pixels: the target box's,
+// and one per panel for the slots, which lay theirs C, then B, then A on
+// that panel's one frame, so that the last one laid is the one seen.
 QList<QRect> framesOf(const Step &s) {
     const ket::scene::StepRecord r = recordOf(s);
+    if (hidesTypingFrame(s)) return {};
     QList<QRect> frames;
-    if (hidesTypingFrame(s)) return frames;
     if (targetFrameShows(r)) frames << pixelsOf(*s.target);
-    const std::pair<QString, bool> laid[] = {{r.SlotA().text(), false}, {r.SlotB().text(), true}, {r.SlotC().text(), true}};
+    std::map<ket::desktop::HintFrame, QRect> onPanel;
+    const std::pair<QString, bool> laid[] = {{r.SlotC().text(), true}, {r.SlotB().text(), true}, {r.SlotA().text(), false}};
     for (const auto &[slot, preMarkCounts] : laid) {
         if (!ket::desktop::slotLaysFrame(slot, preMarkCounts)) continue;
-        if (const auto at = slotFrameAt(r, slot.mid(1, 2))) frames << *at;
+        const QString id = slot.mid(1, 2);
+        if (const auto at = slotFrameAt(r, id))
+            onPanel.insert_or_assign(ket::desktop::framePlacement(ket::desktop::frameNumber(id)).frame, *at);
     }
+    for (const auto &[panel, at] : onPanel) frames << at;
     return frames;
 }
 
+// Where a step is acted on, in pixels: its boxes, the spots its slots click
+// and the frames hand-holding draws round them.
 QList<QRect> actedOn(const Step &s) {
     const ket::scene::StepRecord r = recordOf(s);
     QList<QRect> places;
@@ -440,9 +473,10 @@ void checkClearOfThePanel(const Step &s, int stepNo, QStringList &out) {
 // not over it, and every frame of a step marks the one place it names.
 constexpr int kHintReachPx = 150;
 
+// Pixels between two rectangles' facing edges; 0 where they touch or meet.
 int gapBetween(const QRect &a, const QRect &b) {
-    const int dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
-    const int dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+    const int dx = std::max({0, b.left() - (a.left() + a.width()), a.left() - (b.left() + b.width())});
+    const int dy = std::max({0, b.top() - (a.top() + a.height()), a.top() - (b.top() + b.height())});
     return int(std::lround(std::hypot(dx, dy)));
 }
 
@@ -453,9 +487,7 @@ void checkHintBesideFrames(const Step &s, int stepNo, QStringList &out) {
         if (!f.intersects(frames.first()))
             out << u"step %1 frames more than one place for one action"_s.arg(stepNo);
     if (underThePanel(frames)) return; // the hint stands where it is seen, and says to minimise the panel
-    const ket::scene::StepRecord r = recordOf(s);
-    const QPoint at = losesHintLine(s) ? QPoint() : QPoint(r.HintX(), r.HintY()) / place::twips(1);
-    const QRect label(at, hint::labelSize(hint::caption(s)));
+    const QRect label(hintAtPixels(s, recordOf(s)), hint::labelSize(hint::caption(s)));
     for (const QRect &f : frames) {
         if (label.intersects(f)) out << u"step %1's hint covers its frame"_s.arg(stepNo);
         else if (const int gap = gapBetween(label, f); gap > kHintReachPx)

@@ -28,10 +28,9 @@ Step slotsOnly(const QString &back, const QString &slotB, const QString &slotC, 
 // A menu command whose keyboard shortcut the examinee may press instead of
 // clicking down its path; the hint stands on the title bar above the menu.
 Step menuCommand(const QString &back, const QString &chrome, QStringView title, int row, const QString &hint) {
-    const int titleNo = title.mid(1).toInt();
     return {.action = u"7000"_s, .back = back, .chrome = chrome,
             .slotA = actionSlotText(u'H', title, row, 0, 0, u'0'), .hint = hint,
-            .hintAt = place::hintOnTitleBar(place::menuTitle(titleNo - 1))};
+            .hintAt = place::hintOnTitleBar(place::menuBarTitle(title[0], title.mid(1).toInt()))};
 }
 
 } // namespace

@@ -69,7 +69,7 @@ Step doubleClick(const QString &back, const QString &object, const QString &chro
 // itself, whose icons the sample's own picture shows.
 Unit panelsUnit() {
     Step statusBar = onTitleBar(path(pic::kDocsStatusBar, u"00"_s, u"A5"_s, u"A3", 2, 0, 0, u"单击“查看”菜单，再单击“状态栏”"_s),
-                                place::menuTitle(2));
+                                place::menuBarTitle(u'A', 3));
     statusBar.slotC = ket::scene::preMarkSlotText(u"A3", 2, u"A3ZT");
     Step views = onTitleBar(path(pic::kDocs, u"00"_s, u"A7"_s, u"23", 5, 0, 0, u"单击工具栏上的“查看”按钮，选择“详细信息”"_s),
                             place::spot(23));
@@ -78,14 +78,14 @@ Unit panelsUnit() {
     diskCleanup.hintAt = place::kHintOverStartButton;
     Step wordPad = path(pic::kWordPad, u"00"_s, u"C0"_s, u"C1", 7, 0, 0, u"单击“文件”菜单，再单击“页面设置”"_s);
     wordPad.menuBarPos = u"W0120 0450"_s;
-    // The menu bar laid at 120, 450 twips: its first title right under the title bar.
-    wordPad = onTitleBar(wordPad, QRect(8, 30, 50, 20));
+    // The menu bar laid at 120, 450 twips, right under the title bar.
+    wordPad = onTitleBar(wordPad, place::menuBarTitle(u'C', 1, {120, 450}));
     return {
         u"窗口界面与菜单"_s,
         {
             question(u"利用“文件”菜单，在“我的文档”窗口中新建一个文件夹。"_s,
                      onTitleBar(path(pic::kDocs, u"00"_s, u"A3"_s, u"A1", 4, 1, 0, u"单击“文件”→“新建”→“文件夹”"_s),
-                                place::menuTitle(0)),
+                                place::menuBarTitle(u'A', 1)),
                      pic::kDocsNewFolder),
             question(u"利用“查看”菜单，隐藏“我的文档”窗口的状态栏。"_s, statusBar, pic::kDocs),
             question(u"利用工具栏上的“查看”按钮，以“详细信息”方式显示“我的文档”中的文件。"_s, views, pic::kDocsDetails),
