@@ -19,9 +19,9 @@
 #include "core/scene/TabTemplates.h"
 #include "core/scene/TextTable.h"
 
-#include <QRegularExpression>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QWindow>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,9 +100,8 @@ QString answerToType(bool wholeText) {
 // where the step has no hint, and the masked box's whole answer.
 QString textTheHintAsks(bool wholeText) {
     static const QRegularExpression note(QStringLiteral("（[^）]*）"));
-    const QString hint = tableText(currentStep().HintLine()).remove(note);
-    if (wholeText || hint.section(u'|', 0, 0).trimmed().isEmpty()) return answerToType(wholeText);
-    return hint.section(u'|', 0, 0);
+    const QString asked = tableText(currentStep().HintLine()).remove(note).section(u'|', 0, 0);
+    return wholeText || asked.trimmed().isEmpty() ? answerToType(wholeText) : asked;
 }
 
 int slotNumber(const QString &slot, int from) { return static_cast<int>(ket::val(slot.mid(from - 1, 2))); }

@@ -613,6 +613,13 @@ sample::Step clickWithHint(const QString &hint, QPoint hintAt, sample::Box targe
     return s;
 }
 
+// A step the generator's checks let pass, or refuse for a reason they name.
+struct CheckCase {
+    const char *what;
+    sample::Step step;
+    const char *refusedFor; // nullptr: agrees
+};
+
 } // namespace
 
 // In hand-holding the question panel opens docked at the desktop's lower
@@ -620,9 +627,6 @@ sample::Step clickWithHint(const QString &hint, QPoint hintAt, sample::Box targe
 // that waits for a click frames where it goes.  The generator refuses a
 // question whose hint runs under the panel or whose click has no frame.
 TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
-    const auto click = [](const QString &hint, QPoint hintAt, sample::Box target = px(300, 100, 80, 40)) {
-        return clickWithHint(hint, hintAt, target);
-    };
     const QString shortHint = QStringLiteral("单击“确定”按钮");
     const QString longHint = QStringLiteral("单击“文件”菜单，再单击“页面设置”");
     const QString openDrive = QStringLiteral("双击“本地磁盘 (D:)”");
@@ -638,26 +642,22 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
     sample::Step iconPanelFramed = iconPanel;
     iconPanelFramed.slotC = actionSlotText(u'D', u"96", 0, 0, 0, u'0');
     // Image slot 6 is a window of its own, above the target's frame.
-    sample::Step underPicture = click(shortHint, {300, 160});
+    sample::Step underPicture = clickWithHint(shortHint, {300, 160});
     underPicture.images = {{6, 300 * 15, 100 * 15, QStringLiteral("100001")}};
     sample::Step beyondPicture = underPicture;
     beyondPicture.target = px(297, 97, 86, 46);
-    sample::Step underMyComputer = click(shortHint, {300, 90});
+    sample::Step underMyComputer = clickWithHint(shortHint, {300, 90});
     underMyComputer.object = QStringLiteral("PD");
     underMyComputer.target = px(400, 250, 130, 25);
     sample::Step myComputerSpot = underMyComputer;
     myComputerSpot.slotA = actionSlotText(u'H', u"96", 0, 0, 0, u'0');
-    struct Case {
-        const char *what;
-        sample::Step step;
-        const char *refusedFor; // nullptr: agrees
-    } cases[] = {
-        {"a hint above the panel", click(longHint, {200, 300}, px(200, 240, 80, 40)), nullptr},
-        {"a hint left of the panel", click(shortHint, {300, 520}, px(300, 440, 80, 40)), nullptr},
-        {"a hint under the panel", click(shortHint, {560, 540}), "under the question panel"},
-        {"a hint that runs under the panel's edge", click(longHint, {300, 458}), "under the question panel"},
-        {"a hint above the panel's top that reaches down into it", click(shortHint, {600, 345}), "under the question panel"},
-        {"a hint that runs off the screen's right edge", click(longHint, {560, 40}), "runs off the screen"},
+    const CheckCase cases[] = {
+        {"a hint above the panel", clickWithHint(longHint, {200, 300}, px(200, 240, 80, 40)), nullptr},
+        {"a hint left of the panel", clickWithHint(shortHint, {300, 520}, px(300, 440, 80, 40)), nullptr},
+        {"a hint under the panel", clickWithHint(shortHint, {560, 540}), "under the question panel"},
+        {"a hint that runs under the panel's edge", clickWithHint(longHint, {300, 458}), "under the question panel"},
+        {"a hint above the panel's top that reaches down into it", clickWithHint(shortHint, {600, 345}), "under the question panel"},
+        {"a hint that runs off the screen's right edge", clickWithHint(longHint, {560, 40}), "runs off the screen"},
         {"a typing hint whose phrases run under the panel", typeAndClick, "“输入 5 并点击红色方框处” lies under"},
         {"a double click on a My Computer item, nothing framed", iconPanel, "frames nothing"},
         {"a double click on a My Computer item with its spot framed", iconPanelFramed, nullptr},
@@ -666,7 +666,7 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         {"a target under My Computer's panel", underMyComputer, "frames nothing"},
         {"a target under My Computer's panel, its spot framed", myComputerSpot, nullptr},
     };
-    for (const Case &c : cases) {
+    for (const CheckCase &c : cases) {
         const sample::Question question{QStringLiteral("按提示操作。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
         if (!c.refusedFor) {
             EXPECT_TRUE(sample::disagreements(question).isEmpty())
@@ -698,21 +698,16 @@ TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
     };
     sample::Step selectText = typing("0023", QStringLiteral("年度工作报告.doc"), QStringLiteral("工作报告"));
     selectText.hint = QStringLiteral("工作报告");
-    const auto click = [](sample::Box target, QPoint hintAt, const QString &hint) { return clickWithHint(hint, hintAt, target); };
     const QString ok = QStringLiteral("单击“确定”按钮");
-    sample::Step clock = click(px(712, 568, 88, 32), {210, 520}, QStringLiteral("将鼠标指向任务栏右侧的时钟"));
+    sample::Step clock = clickWithHint(QStringLiteral("将鼠标指向任务栏右侧的时钟"), {210, 520}, px(712, 568, 88, 32));
     clock.action = QStringLiteral("0030");
     sample::Step clockAfterMinimising = clock;
     clockAfterMinimising.hint = QStringLiteral("先单击题目面板右上角的最小化按钮|再将鼠标指向任务栏右侧的时钟");
     // The target's frame left of My Computer and a slot's frame on its drive.
-    sample::Step twoPlaces = click(px(20, 300, 60, 40), {20, 350}, ok);
+    sample::Step twoPlaces = clickWithHint(ok, {20, 350}, px(20, 300, 60, 40));
     twoPlaces.object = QStringLiteral("PC");
     twoPlaces.slotC = actionSlotText(u'D', u"95", 0, 0, 0, u'0');
-    struct Case {
-        const char *what;
-        sample::Step step;
-        const char *refusedFor; // nullptr: agrees
-    } cases[] = {
+    const CheckCase cases[] = {
         {"a new name typed before the box's initial text", typing("0024", QStringLiteral("新建文件夹"), QStringLiteral("练习")),
          "step 1's box opens with “新建文件夹”: “练习” typed as its hint asks is refused"},
         {"a new name typed into an empty box", typing("0024", {}, QStringLiteral("练习")), nullptr},
@@ -725,12 +720,13 @@ TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
         {"a target under the panel, the hint says to minimise it", clockAfterMinimising, nullptr},
         {"a box cut by the panel's left edge", typing("0020", {}, QStringLiteral("5"), px(460, 382, 36, 21)),
          "step 1 is acted on under the question panel"},
-        {"a hint beside its frame", click(px(300, 100, 80, 40), {300, 150}, ok), nullptr},
-        {"a hint far below its frame", click(px(300, 100, 80, 40), {300, 300}, ok), "step 1's hint stands 160 pixels from its frame"},
-        {"a hint over its frame", click(px(300, 100, 80, 40), {310, 110}, ok), "step 1's hint covers its frame"},
+        {"a hint beside its frame", clickWithHint(ok, {300, 150}, px(300, 100, 80, 40)), nullptr},
+        {"a hint far below its frame", clickWithHint(ok, {300, 300}, px(300, 100, 80, 40)),
+         "step 1's hint stands 160 pixels from its frame"},
+        {"a hint over its frame", clickWithHint(ok, {310, 110}, px(300, 100, 80, 40)), "step 1's hint covers its frame"},
         {"two places framed for one click", twoPlaces, "step 1 frames more than one place for one action"},
     };
-    for (const Case &c : cases) {
+    for (const CheckCase &c : cases) {
         const sample::Question question{QStringLiteral("按提示操作。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
         const QStringList found = sample::disagreements(question);
         if (!c.refusedFor) EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(u"; ").toStdString();

@@ -60,6 +60,10 @@ Box box(const QRect &px, QChar branch) {
     return Box{twips(px.x()), twips(px.y()), twips(px.width()), twips(px.height()), branch};
 }
 
+QRect pixelsOf(const Box &b) {
+    return QRect(b.x / kTwipsPerPixel, b.y / kTwipsPerPixel, b.w / kTwipsPerPixel, b.h / kTwipsPerPixel);
+}
+
 QRect spot(int n) { return panelSpot(n); }
 
 QPoint hintOverAddressBar(const QRect &spot) { return QPoint(twips(spot.x()), twips(kAddressBar.y() + 3)); }

@@ -16,6 +16,8 @@ namespace sample::place {
 
 // A pixel rectangle as a record's box (design twips, 15 a pixel).
 Box box(const QRect &px, QChar branch = u'0');
+// ... and back: a record's box as pixels.
+QRect pixelsOf(const Box &b);
 int twips(int px);
 // A design rectangle of the program's layout, relative to `origin`, as
 // pixels on the window.

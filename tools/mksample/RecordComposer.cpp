@@ -1,6 +1,7 @@
 #include "RecordComposer.h"
 
 #include "HintLabel.h"
+#include "Places.h"
 
 #include "core/scene/StepRecordBuilder.h"
 
@@ -36,14 +37,12 @@ void putBox(StepRecordBuilder &b, FieldSpec x, FieldSpec branch, FieldSpec y, Fi
 
 bool isTyping(const QString &action) { return action.startsWith(QStringLiteral("002")); }
 
-QRect pixels(const Box &b) { return QRect(b.x / kTwips, b.y / kTwips, b.w / kTwips, b.h / kTwips); }
-
 // A place for the label that stands on the screen, clear of the question
 // panel where it opens and of the step's own boxes.
 bool leavesClear(const Step &s, const QRect &label) {
     if (!QRect(0, 0, 800, 600).contains(label) || label.intersects(hint::kQuestionPanel)) return false;
     for (const std::optional<Box> &b : {s.target, s.source, s.input})
-        if (b && label.intersects(pixels(*b))) return false;
+        if (b && label.intersects(place::pixelsOf(*b))) return false;
     return true;
 }
 
@@ -63,7 +62,7 @@ QPoint hintPlace(const Step &s) {
     // A desktop icon of the left-hand column has its neighbours above and
     // below: its hint stands right of it.
     constexpr int kIconColumnRight = 100; // pixels
-    const QRect px = pixels(*box);
+    const QRect px = place::pixelsOf(*box);
     if (!s.source && px.right() < kIconColumnRight) {
         const QPoint beside((px.right() + 1 + kHintGapPx) * kTwips, (px.center().y() - size.height() / 2) * kTwips);
         if (leavesClear(s, QRect(beside / kTwips, size))) return beside;

@@ -376,10 +376,6 @@ void checkTypedAsHinted(const Step &s, int stepNo, QStringList &out) {
             out << u"step %1's box opens with “%2”: “%3” typed as its hint asks is refused"_s.arg(stepNo).arg(opensWith, text);
 }
 
-QRect pixelsOf(const Box &b) {
-    return QRect(b.x / place::twips(1), b.y / place::twips(1), b.w / place::twips(1), b.h / place::twips(1));
-}
-
 // A slot's frame lies in the panel of its spot, and shows only with it.
 bool panelShows(const ket::scene::StepRecord &r, ket::desktop::HintFrame frame) {
     using ket::desktop::HintFrame;
@@ -397,14 +393,10 @@ bool panelShows(const ket::scene::StepRecord &r, ket::desktop::HintFrame frame) 
     return false;
 }
 
-// The spot a slot's frame stands round, in pixels; none where its panel is
-// hidden or it frames the whole panel.
-std::optional<QRect> slotFrameAt(const ket::scene::StepRecord &r, const QString &id) {
-    using ket::desktop::FrameFit;
-    const int n = ket::desktop::frameNumber(id);
-    const ket::desktop::FramePlacement p = ket::desktop::framePlacement(n);
-    if (!panelShows(r, p.frame) || p.fit == FrameFit::WholePanel) return std::nullopt;
-    if (p.fit == FrameFit::StartButton) return place::startButton();
+// Where the program lays spot n (LblZHU) at this step, in pixels: the menu
+// bar, the task pane and the Control Panel lay theirs by the step; none for
+// a spot out of reach.
+std::optional<QRect> spotAt(const ket::scene::StepRecord &r, int n) {
     if (n >= 1 && n <= ket::layout::kMenuBarTitles) {
         const ket::layout::MenuBarLayout bar = ket::layout::menuBarLayout(ket::layout::SceneWindow::FrmMain, r.text(), {});
         for (const ket::layout::SpotPlace &title : bar.spots)
@@ -418,6 +410,17 @@ std::optional<QRect> slotFrameAt(const ket::scene::StepRecord &r, const QString 
     return place::spot(n);
 }
 
+// The spot a slot's frame stands round, in pixels; none where its panel is
+// hidden or it frames the whole panel.
+std::optional<QRect> slotFrameAt(const ket::scene::StepRecord &r, const QString &id) {
+    using ket::desktop::FrameFit;
+    const int n = ket::desktop::frameNumber(id);
+    const ket::desktop::FramePlacement p = ket::desktop::framePlacement(n);
+    if (!panelShows(r, p.frame) || p.fit == FrameFit::WholePanel) return std::nullopt;
+    if (p.fit == FrameFit::StartButton) return place::startButton();
+    return spotAt(r, n);
+}
+
 // The frames hand-holding draws for a step, in pixels: the target box's,
 // and one per panel for the slots, which lay theirs C, then B, then A on
 // that panel's one frame, so that the last one laid is the one seen.
@@ -425,7 +428,7 @@ QList<QRect> framesOf(const Step &s) {
     const ket::scene::StepRecord r = recordOf(s);
     if (hidesTypingFrame(s)) return {};
     QList<QRect> frames;
-    if (targetFrameShows(r)) frames << pixelsOf(*s.target);
+    if (targetFrameShows(r)) frames << place::pixelsOf(*s.target);
     std::map<ket::desktop::HintFrame, QRect> onPanel;
     const std::pair<QString, bool> laid[] = {{r.SlotC().text(), true}, {r.SlotB().text(), true}, {r.SlotA().text(), false}};
     for (const auto &[slot, preMarkCounts] : laid) {
@@ -443,14 +446,13 @@ QList<QRect> framesOf(const Step &s) {
 QList<QRect> actedOn(const Step &s) {
     const ket::scene::StepRecord r = recordOf(s);
     QList<QRect> places;
-    if (s.target && waitsForAClick(s, r)) places << pixelsOf(*s.target);
+    if (s.target && waitsForAClick(s, r)) places << place::pixelsOf(*s.target);
     for (const std::optional<Box> &b : {s.source, s.input})
-        if (b) places << pixelsOf(*b);
+        if (b) places << place::pixelsOf(*b);
     for (int i = 0; i < 3; ++i) {
         const ket::scene::ActionSlot slot = slotsOf(s, i);
         if (!slot.isClickPath() && !slot.isDoubleClick()) continue;
-        const int n = ket::layout::spotOfId(slot.HotSpotId());
-        if (ket::layout::panelSpotDesign(n) && n > 10 && !(n >= 26 && n <= 60)) places << place::spot(n);
+        if (const auto spot = spotAt(r, ket::layout::spotOfId(slot.HotSpotId()))) places << *spot;
     }
     return places + framesOf(s);
 }
