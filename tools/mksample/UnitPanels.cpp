@@ -90,7 +90,14 @@ Unit panelsUnit() {
             question(u"利用“查看”菜单，隐藏“我的文档”窗口的状态栏。"_s, statusBar, pic::kDocs),
             question(u"利用工具栏上的“查看”按钮，以“详细信息”方式显示“我的文档”中的文件。"_s, views, pic::kDocsDetails),
             question(u"利用“开始”菜单启动“附件”中“系统工具”下的“磁盘清理”程序。"_s, diskCleanup, pic::kDesktop),
-            question(u"在“写字板”窗口中利用“文件”菜单打开“页面设置”对话框。"_s, wordPad, pic::kWordPad),
+            // The window keeps its menu bar once the question is done.
+            {u"在“写字板”窗口中利用“文件”菜单打开“页面设置”对话框。"_s, {},
+             {wordPad, [&] {
+                  Step done = end(pic::kWordPad);
+                  done.chrome = wordPad.chrome;
+                  done.menuBarPos = wordPad.menuBarPos;
+                  return done;
+              }()}},
             question(u"在“控制面板”的分类视图中，利用左侧的链接切换到经典视图。"_s,
                      hintBesidePanel(path(pic::kControlPanel, u"N0"_s, u"A1"_s, u"51", 0, 0, 0, u"单击左侧的“切换到经典视图”"_s),
                                      u"51"),
