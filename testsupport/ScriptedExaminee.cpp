@@ -104,6 +104,13 @@ QString textTheHintAsks(bool wholeText) {
     return wholeText || asked.trimmed().isEmpty() ? answerToType(wholeText) : asked;
 }
 
+// A hint that tells the learner to click the box before typing into it,
+// as its note in brackets does: "123456（先单击密码框）".
+bool hintSaysClickTheBox() {
+    static const QRegularExpression clickTheBox(QStringLiteral("单击[^|，。；“”]*框"));
+    return tableText(currentStep().HintLine()).contains(clickTheBox);
+}
+
 int slotNumber(const QString &slot, int from) { return static_cast<int>(ket::val(slot.mid(from - 1, 2))); }
 
 } // namespace
@@ -161,12 +168,10 @@ void ScriptedExaminee::key(int keyCode, int shift) {
     input::key(k.key, modifiersOf(shift) | k.keypad);
 }
 
-// Typing goes where the box opens: the caret before its initial text.  A
-// box that opens without the keyboard (the masked one) is clicked first, as
-// its question says.
+// Typing goes to the keyboard as it stands: into the box where it opens
+// with the keyboard, the caret before its initial text.
 void ScriptedExaminee::type(forms::TextBox &box, const QString &text) {
     uncover(box, {});
-    if (!box.widget()->hasFocus()) click(box);
     if (!text.isEmpty()) {
         input::type(text);
         return;
@@ -348,6 +353,8 @@ bool ScriptedExaminee::typeAnswer(const QString &code) {
     forms::TextBox &box = code == u"0021" ? desk_.Text2 : code == u"0027" ? desk_.Text3 : desk_.Text1;
     if (code == u"0023") return selectHint();
     const QString answer = textTheHintAsks(code == u"0021");
+    // A learner clicks the box first only where the texts say so.
+    if (hintSaysClickTheBox()) click(box);
     type(box, answer);
     last_ = QStringLiteral("type %1 (%2)").arg(answer, code);
     if (code == u"0022" || code == u"0024" || code == u"0028") key(forms::vbKeyReturn);

@@ -94,6 +94,52 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
     }
 }
 
+// Where a question says 空白处, a press anywhere on the blank the learner
+// sees is taken: on the desktop clear of nothing but the docked panel, on
+// the taskbar up to the panel, and where a band starts beside the icons.
+TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
+    enum class Act { RightClick, Click, BandToTarget };
+    struct Case {
+        int unit, question, step;
+        Act act;
+        std::vector<QPoint> points; // pixels of the desktop, clear of the docked panel
+    } cases[] = {
+        {0, 3, 1, Act::RightClick, {{300, 560}, {30, 480}, {440, 20}, {600, 300}, {780, 330}}}, // the desktop's menu
+        {2, 5, 1, Act::RightClick, {{110, 584}, {300, 584}, {450, 584}}},                        // the taskbar's menu
+        {5, 3, 1, Act::Click, {{300, 560}, {700, 200}, {20, 500}}},                              // goes on at step 3
+        {1, 5, 1, Act::BandToTarget, {{210, 186}, {245, 218}}},                                  // above and left of 报告.doc
+        {3, 4, 2, Act::BandToTarget, {{505, 186}, {575, 219}}},                                  // below and right of 工作
+    };
+    for (const Case &c : cases) {
+        for (const QPoint &at : c.points) {
+            ASSERT_TRUE(startUnit(c.unit));
+            showQuestion(c.question);
+            for (int tries = 0; ModData.StepNo < c.step && tries < c.step; ++tries) ASSERT_TRUE(examinee->answerStep());
+            ASSERT_EQ(ModData.StepNo, c.step);
+            QWidget &desk = *FrmMain_->widget();
+            const std::string where = std::to_string(c.unit) + "/" + std::to_string(c.question) + " at (" +
+                                      std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+            const size_t menus = rig.dialogs.popupCalls.size();
+            switch (c.act) {
+            case Act::RightClick:
+                ket::testsupport::input::click(desk, at, Qt::RightButton);
+                EXPECT_EQ(rig.dialogs.popupCalls.size(), menus + 1) << where << ": no menu opened";
+                break;
+            case Act::Click:
+                ket::testsupport::input::click(desk, at);
+                EXPECT_EQ(ModData.StepNo, 3) << where;
+                break;
+            case Act::BandToTarget: {
+                QWidget &target = *FrmMain_->Label1.widget();
+                ket::testsupport::input::drag(desk, at, desk, target.mapTo(&desk, target.rect().center()));
+                EXPECT_GT(ModData.StepNo, c.step) << where;
+                break;
+            }
+            }
+        }
+    }
+}
+
 // The scenes unit's last question cuts its second record after the cursor
 // slot, so image slots 4 and 5 are shown at the corner with the pictures they
 // hold; the drag of "图片 5" in question 3 leaves nothing there.

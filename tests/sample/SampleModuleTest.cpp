@@ -667,7 +667,7 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         {"a target under My Computer's panel, its spot framed", myComputerSpot, nullptr},
     };
     for (const CheckCase &c : cases) {
-        const sample::Question question{QStringLiteral("按提示操作。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
+        const sample::Question question{QStringLiteral("完成本题。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
         if (!c.refusedFor) {
             EXPECT_TRUE(sample::disagreements(question).isEmpty())
                 << c.what << ": " << sample::disagreements(question).join(u"; ").toStdString();
@@ -675,7 +675,7 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         }
         // The refusal names the unit, the question and the hint as shown.
         const std::string why = refusal({{QStringLiteral("u"), {question}}});
-        EXPECT_NE(why.find("unit 1 question 1 (按提示操作。): step 1's hint “"), std::string::npos) << c.what << ": " << why;
+        EXPECT_NE(why.find("unit 1 question 1 (完成本题。): step 1's hint “"), std::string::npos) << c.what << ": " << why;
         EXPECT_NE(why.find(c.refusedFor), std::string::npos) << c.what << ": " << why;
     }
 }
@@ -714,7 +714,6 @@ TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
         {"either answer typed before the old name",
          typing("0020", QStringLiteral("报告.doc"), QStringLiteral("年度报告.doc|年度报告")), "“年度报告” typed as its hint asks"},
         {"a value typed before the old one", typing("0026", QStringLiteral("10"), QStringLiteral("5")), "“5” typed"},
-        {"a password typed into the masked box", typing("0021", {}, QStringLiteral("123456")), nullptr},
         {"a selection in a box that opens with text", selectText, nullptr},
         {"a target under the panel", clock, "step 1 is acted on under the question panel"},
         {"a target under the panel, the hint says to minimise it", clockAfterMinimising, nullptr},
@@ -725,12 +724,69 @@ TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
          "step 1's hint stands 160 pixels from its frame"},
         {"a hint over its frame", clickWithHint(ok, {310, 110}, px(300, 100, 80, 40)), "step 1's hint covers its frame"},
         {"two places framed for one click", twoPlaces, "step 1 frames more than one place for one action"},
+        // A blank area is taken wherever it shows; the panel takes the rest.
+        {"the desktop's blank, partly under the panel",
+         clickWithHint(QStringLiteral("单击桌面空白处"), {105, 574}, px(0, 0, 800, 568)), nullptr},
+        {"a blank mostly under the panel", clickWithHint(QStringLiteral("单击桌面空白处"), {300, 250}, px(400, 300, 400, 268)),
+         "step 1 is acted on under the question panel"},
+        {"a button partly under the panel", clickWithHint(ok, {300, 330}, px(440, 380, 80, 30)),
+         "step 1 is acted on under the question panel"},
     };
     for (const CheckCase &c : cases) {
-        const sample::Question question{QStringLiteral("按提示操作。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
+        const sample::Question question{QStringLiteral("完成本题。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
         const QStringList found = sample::disagreements(question);
         if (!c.refusedFor) EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(u"; ").toStdString();
         else EXPECT_NE(found.join(u"; ").toStdString().find(c.refusedFor), std::string::npos) << c.what << ": " << found.join(u"; ").toStdString();
+    }
+}
+
+// What the screen does not show, the texts say.  The masked box never has
+// the keyboard as it opens, nor has a multi-line box that the step before
+// did not show: the hint and the question tell the learner to click it.
+// And a paper shows the question alone, so its text cannot send the
+// examinee to the hints or the red frames.
+TEST(SampleChecks, TheTextsSayWhatTheScreenDoesNotShow) {
+    const auto typing = [](const char *action, const QString &answer, const QString &hint) {
+        sample::Step s;
+        s.action = QString::fromLatin1(action);
+        s.input = px(100, 100, 160, 60);
+        s.answer = answer;
+        s.hint = hint;
+        s.hintAt = QPoint(100, 170) * 15;
+        return s;
+    };
+    const sample::Step password = typing("0021", QStringLiteral("123456"), QStringLiteral("123456（先单击密码框）"));
+    const sample::Step notes = typing("0027", QStringLiteral("第一行"), QStringLiteral("第一行（先单击备注框）"));
+    const sample::Step moreNotes = typing("0027", QStringLiteral("第二行"), {});
+    const sample::Step click = clickWithHint(QStringLiteral("单击“报告.doc”"), {300, 150});
+    struct Case {
+        const char *what;
+        const char16_t *text;
+        std::vector<sample::Step> steps;
+        const char *refusedFor; // nullptr: agrees
+    } cases[] = {
+        {"the masked box clicked as both texts say", u"单击出现的密码框，输入密码 123456。", {password}, nullptr},
+        {"the masked box, the hint silent", u"单击出现的密码框，输入密码 123456。",
+         {typing("0021", QStringLiteral("123456"), {})}, "step 1's box opens without the keyboard, and its hint does not say to click it"},
+        {"the masked box, the question silent", u"输入密码 123456。", {password},
+         "the question does not say to click the 密码框"},
+        {"a multi-line box, the hint silent", u"单击备注框，输入“第一行”。",
+         {typing("0027", QStringLiteral("第一行"), {})}, "its hint does not say to click it"},
+        {"a multi-line box after a click, clicked as both texts say", u"单击“报告.doc”，再单击备注框，输入“第一行”。",
+         {click, notes}, nullptr},
+        {"a multi-line box the step before showed keeps the keyboard", u"单击备注框，输入“第一行”，再输入“第二行”。",
+         {notes, moreNotes}, nullptr},
+        {"a question that sends the examinee to the hand-holding hints", u"按“手把手教”的提示单击其中的文件。", {click},
+         "its text sends the examinee to the hints"},
+        {"a question that sends the examinee to the red frame", u"单击红框所示的位置。", {click}, "sends the examinee to the hints"},
+        {"a question that names the prompt program", u"单击“命令提示符”。", {click}, nullptr},
+    };
+    for (const Case &c : cases) {
+        sample::Question question{QString::fromUtf16(c.text), {}, c.steps};
+        question.steps.push_back(sample::end(QStringLiteral("100001")));
+        const QString found = sample::disagreements(question).join(u"; ");
+        if (!c.refusedFor) EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.toStdString();
+        else EXPECT_NE(found.toStdString().find(c.refusedFor), std::string::npos) << c.what << ": " << found.toStdString();
     }
 }
 

@@ -64,7 +64,7 @@ void fieldDialog(QPainter &p, const QRect &frame, const QString &title, const QR
 
 void notepad(QPainter &p, bool allSelected) {
     desktop(p, {.taskButton = QStringLiteral("通知.txt - 记事本")});
-    const QRect text = place::kDesktopBlank;
+    const QRect text = place::kNotepadText;
     const QRect client = xp::window(p, text.adjusted(-3, -47, 3, 3), QStringLiteral("通知.txt - 记事本"), Icon::TextFile);
     const QStringList titles{QStringLiteral("文件(F)"), QStringLiteral("编辑(E)"), QStringLiteral("格式(O)"),
                              QStringLiteral("查看(V)"), QStringLiteral("帮助(H)")};

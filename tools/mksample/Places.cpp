@@ -76,6 +76,12 @@ QRect startButton() {
                  int(r.height) / kTwipsPerPixel);
 }
 
+QRect taskbarBlank() {
+    return QRect(QPoint(startButton().right() + 1, kTaskbar.top()), QPoint(kClock.left() - 1, kTaskbar.bottom()));
+}
+
+QPoint hintOnTaskbar() { return QPoint(twips(taskbarBlank().left() + 8), twips(kTaskbar.top() + 6)); }
+
 QRect menuTitle(int i) { return kMenuTitles.at(i); }
 QRect taskLink(int row) { return kTaskLinks.at(row); }
 QRect folderItem(int i) { return kFolderGrid.at(i); }

@@ -34,10 +34,20 @@ enum DesktopRow { kDataFolderRow, kNoticeRow, kNewFolderRow };
 enum DesktopSpot { kDocumentsIcon = 61, kComputerIcon, kNetworkIcon, kRecycleBinIcon, kIeIcon };
 QRect startButton();
 inline constexpr QRect kTaskbar{0, 568, 800, 32};
-inline constexpr QRect kTaskbarBlank{110, 572, 130, 26};
 inline constexpr QRect kClock{712, 568, 88, 32};
 inline constexpr QRect kClockTip{620, 544, 170, 20};
-inline constexpr QRect kDesktopBlank{140, 90, 300, 220};
+// Where a question says 空白处, a click anywhere on the blank the learner
+// sees is taken: the desktop's target is all of it above the taskbar (one
+// box cannot leave the icons out), the taskbar's all of it between the
+// Start button and the tray.  The question panel, a window of its own,
+// takes what falls on it where it is docked.
+inline constexpr QRect kDesktopBlank{0, 0, 800, 568};
+QRect taskbarBlank();
+// A hint for the desktop's blank stands on the taskbar right of the Start
+// button, below its frame and covering none of the blank (twips).
+QPoint hintOnTaskbar();
+// Notepad's text, where its window opens over the desktop.
+inline constexpr QRect kNotepadText{140, 90, 300, 220};
 // My Computer's and the Control Panel's panels leave the window's rows
 // above them: there a hint stands on the address bar, right above the spot
 // it names (twips).

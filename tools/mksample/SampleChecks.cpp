@@ -376,6 +376,30 @@ void checkTypedAsHinted(const Step &s, int stepNo, QStringList &out) {
             out << u"step %1's box opens with “%2”: “%3” typed as its hint asks is refused"_s.arg(stepNo).arg(opensWith, text);
 }
 
+// The masked box never has the keyboard as it opens, and the multi-line
+// box has it only where the step before showed it too: typing goes nowhere
+// until the learner clicks the box, so the hint says to click it and so
+// does the question, which is all a paper shows.
+bool opensWithoutTheKeyboard(const Step &s, const Step *before) {
+    const ActionKind kind = ket::scene::actionKind(s.action);
+    if (kind == ActionKind::TypeMasked) return true;
+    return kind == ActionKind::TypeMultiLine && (!before || ket::scene::actionKind(before->action) != kind);
+}
+
+void checkClickBeforeTyping(const Question &q, std::size_t i, QStringList &out) {
+    const Step &s = q.steps[i];
+    if (!opensWithoutTheKeyboard(s, i > 0 ? &q.steps[i - 1] : nullptr)) return;
+    static const QRegularExpression clickTheBox(u"单击([^|，。；“”（）]*框)"_s);
+    const QRegularExpressionMatch inHint = clickTheBox.match(s.hint);
+    if (!inHint.hasMatch()) {
+        out << u"step %1's box opens without the keyboard, and its hint does not say to click it"_s.arg(i + 1);
+        return;
+    }
+    const QRegularExpression inText(u"单击[^，。；]*"_s + QRegularExpression::escape(inHint.captured(1)));
+    if (!q.text.contains(inText))
+        out << u"step %1's box opens without the keyboard, and the question does not say to click the %2"_s.arg(i + 1).arg(inHint.captured(1));
+}
+
 // A slot's frame lies in the panel of its spot, and shows only with it.
 bool panelShows(const ket::scene::StepRecord &r, ket::desktop::HintFrame frame) {
     using ket::desktop::HintFrame;
@@ -466,8 +490,24 @@ bool underThePanel(const QList<QRect> &places) {
     return std::any_of(places.begin(), places.end(), [](const QRect &p) { return p.intersects(hint::kQuestionPanel); });
 }
 
+// A blank area (空白处) is taken wherever the learner clicks on it, so its
+// box may reach under the panel, which takes what falls on it: most of the
+// box has to show beside or above the panel.
+bool mostlyClearOfThePanel(const QRect &r) {
+    const QRect &panel = hint::kQuestionPanel;
+    const auto area = [](const QRect &a) { return qint64(a.width()) * a.height(); };
+    const qint64 clear = std::max(area(r.intersected(QRect(0, 0, panel.left(), 600))),
+                                  area(r.intersected(QRect(0, 0, 800, panel.top()))));
+    return 2 * clear >= area(r);
+}
+
 void checkClearOfThePanel(const Step &s, int stepNo, QStringList &out) {
-    if (underThePanel(actedOn(s)) && !saysMinimiseThePanel(s.hint))
+    QList<QRect> places = actedOn(s);
+    if (s.target && s.hint.contains(u"空白处"_s)) {
+        const QRect blank = place::pixelsOf(*s.target);
+        places.removeIf([&](const QRect &p) { return p == blank && mostlyClearOfThePanel(p); });
+    }
+    if (underThePanel(places) && !saysMinimiseThePanel(s.hint))
         out << u"step %1 is acted on under the question panel where it opens, and its hint does not say to minimise the panel"_s.arg(stepNo);
 }
 
@@ -611,7 +651,9 @@ QStringList disagreements(const Question &q) {
             checkNamesInHint(names, s, stepNo, out);
         }
         if (const auto path = pathOf(s)) checkNamesInHint(pathRowNames(*path), s, stepNo, out);
-        const Clicks c = clicksOf(s);
+        Clicks c = clicksOf(s);
+        // The box that opens without the keyboard takes a click before the typing.
+        c.single = c.single || opensWithoutTheKeyboard(s, i > 0 ? &q.steps[i - 1] : nullptr);
         clicks.single = clicks.single || c.single;
         clicks.twice = clicks.twice || c.twice;
         checkClicks(withoutInstructions(s.hint), c, u"step %1's hint"_s.arg(stepNo), out);
@@ -621,10 +663,14 @@ QStringList disagreements(const Question &q) {
         checkIconPlace(s, stepNo, out);
         checkHandHolding(s, stepNo, out);
         checkTypedAsHinted(s, stepNo, out);
+        checkClickBeforeTyping(q, i, out);
         checkClearOfThePanel(s, stepNo, out);
         checkHintBesideFrames(s, stepNo, out);
     }
     if (named && !taken) out << u"names a right click, but no step takes one"_s;
+    // A paper shows the question alone, with no hint and no frame.
+    static const QRegularExpression toTheHints(u"手把手|红框|(?<!命令)提示"_s);
+    if (q.text.contains(toTheHints)) out << u"its text sends the examinee to the hints, which a paper does not show"_s;
     checkClicks(q.text, clicks, u"its text"_s, out);
     return out;
 }

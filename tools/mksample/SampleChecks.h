@@ -25,7 +25,12 @@ namespace sample {
 //   icon is on a step aimed at that icon;
 // - in hand-holding the whole hint stands clear of the question panel where
 //   it opens, and a step that waits for a click frames where it goes (the
-//   target box's frame, or a slot's frame round its spot).
+//   target box's frame, or a slot's frame round its spot);
+// - a box that opens without the keyboard (the masked one, a multi-line one
+//   the step before did not show) is one the hint and the question say to
+//   click before typing;
+// - the question's text stands on its own, as a paper shows it: it does not
+//   send the examinee to the hints or the red frames.
 QStringList disagreements(const Question &question);
 
 // The pictures the generator writes, by file name without ".rar": the

@@ -43,8 +43,8 @@ Step menuCommand(const QString &back, const QString &chrome, QStringView title, 
 // round the one spot the step clicks.
 Unit actionsUnit() {
     const Box recycleBin = box(place::spot(place::kRecycleBinIcon));
-    const Box blank = box(place::kDesktopBlank);
-    Step jump{.action = u"0004"_s, .back = pic::kDesktop, .target = blank, .hint = u"单击桌面空白处"_s};
+    Step jump{.action = u"0004"_s, .back = pic::kDesktop, .target = box(place::kDesktopBlank), .hint = u"单击桌面空白处"_s,
+              .hintAt = place::hintOnTaskbar()};
     jump.target->branch = u'3';
     Step frames{.action = u"7000"_s, .back = pic::kMyComputer, .object = u"P0"_s, .chrome = u"A1"_s,
                 .slotA = actionSlotText(u'H', u"95", 0, 0, 0, u'0'),
@@ -71,7 +71,7 @@ Unit actionsUnit() {
                      .hint = u"双击桌面上的“我的文档”图标"_s},
                     pic::kDocs),
             oneStep(u"利用快捷菜单选中文本框中的全部文字。"_s,
-                    {.action = u"4127"_s, .back = pic::kDesktopNotepad, .target = blank,
+                    {.action = u"4127"_s, .back = pic::kDesktopNotepad, .target = box(place::kNotepadText),
                      .hint = u"右键单击，选择“全选”"_s},
                     pic::kDesktopNotepadSelected),
             oneStep(u"利用网页的快捷菜单，将图片另存为背景。"_s,

@@ -26,7 +26,9 @@ Image slot(int n, const QRect &at, const QString &picture) {
 }
 
 // Windows of every type with every pane code, two steps that go on by
-// themselves, a jump over a step, the desktop and no chrome at all.
+// themselves, a jump over a step, the desktop and no chrome at all.  After
+// the report, every window takes the plan: the text can say so without the
+// hints.
 Question chromeTour() {
     const Box report = box(place::folderItem(place::kReport));
     const Box plan = box(place::folderItem(place::kPlan));
@@ -40,15 +42,16 @@ Question chromeTour() {
     desktop.back = pic::kDesktop;
     Step bare = click(u"EE"_s, plan, u"单击“计划.txt”"_s);
     bare.back = pic::kDocs;
-    return {u"依次查看各种窗口的菜单栏、工具栏和任务窗格，按“手把手教”的提示单击其中的文件，最后单击桌面上的“我的电脑”图标。"_s, {},
+    return {u"在依次出现的各种窗口中，先单击“报告.doc”，此后窗口每变化一次就单击一次“计划.txt”，直到出现桌面，"
+            u"最后单击桌面上的“我的电脑”图标。"_s, {},
             {{.action = u"8888"_s, .back = pic::kDocs, .chrome = u"A1"_s},
              {.action = u"8888"_s, .object = u"0W"_s, .chrome = u"B2"_s},
              jump,
              click(u"D4"_s, plan, u"单击“计划.txt”"_s),
              click(u"E5"_s, plan, u"单击“计划.txt”"_s, u"0W"_s),
-             click(u"F6"_s, report, u"单击“报告.doc”"_s),
+             click(u"F6"_s, plan, u"单击“计划.txt”"_s),
              click(u"G7"_s, plan, u"单击“计划.txt”"_s),
-             click(u"O8"_s, report, u"单击“报告.doc”"_s),
+             click(u"O8"_s, plan, u"单击“计划.txt”"_s),
              click(u"O9"_s, plan, u"单击“计划.txt”"_s),
              bare,
              desktop,
@@ -59,12 +62,14 @@ Question chromeTour() {
 // picture over the target (its id shares positions 167-172 with the drop
 // point: 30000 and 1xxxx spell "300001"), and a step without Start button.
 // My Computer, the Control Panel and the extra picture lie over their
-// target boxes, so their spots' slots complete those steps.
+// target boxes, so their spots' slots complete those steps.  The extra
+// picture shows nothing until it is clicked, so it lies over an icon the
+// text can name.
 Question objects() {
-    const Box blank = box(QRect(300, 200, 40, 40));
+    const Box notice = box(place::userIcon(place::kNoticeRow));
     using ket::scene::actionSlotText;
     return {u"在“我的电脑”中打开 D 盘，在“控制面板”的分类视图中单击“外观和主题”、经典视图中单击“辅助功能选项”，"
-            u"再按“手把手教”的红框在桌面上单击两次，最后单击桌面空白处。"_s, {},
+            u"再单击两次桌面上的“通知.txt”图标，最后单击桌面空白处。"_s, {},
             {{.action = u"0002"_s, .back = pic::kMyComputer, .object = u"PD"_s, .target = box(place::spot(96)),
               .slotB = actionSlotText(u'S', u"96", 0, 0, 0, u'0'), .slotC = handHoldingFrame(u"96"),
               .hint = u"双击“本地磁盘 (D:)”"_s,
@@ -76,12 +81,13 @@ Question objects() {
               .target = box(place::controlPanelSpot(1, 41)),
               .slotA = actionSlotText(u'H', u"41", 0, 0, 0, u'0'), .hint = u"单击“辅助功能选项”"_s,
               .hintAt = place::hintOverAddressBar(place::controlPanelSpot(1, 41))},
-             {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = blank,
-              .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上红框所示的位置"_s, .dropX = 30000, .dropY = 10000},
-             {.action = u"0001"_s, .object = u"S6"_s, .target = blank, .hint = u"再单击一次"_s, .dropX = 30000,
+             {.action = u"0001"_s, .back = pic::kDesktop, .object = u"S1"_s, .target = notice,
+              .slotA = actionSlotText(u'H', u"S1", 0, 0, 0, u'0'), .hint = u"单击桌面上的“通知.txt”图标"_s, .dropX = 30000,
+              .dropY = 10000},
+             {.action = u"0001"_s, .object = u"S6"_s, .target = notice, .hint = u"再单击一次“通知.txt”图标"_s, .dropX = 30000,
               .dropY = 10000},
              {.action = u"0001"_s, .object = u"0F"_s, .target = box(place::kDesktopBlank),
-              .hint = u"单击桌面空白处"_s},
+              .hint = u"单击桌面空白处"_s, .hintAt = place::hintOnTaskbar()},
              end(pic::kDesktop)}};
 }
 
@@ -106,7 +112,7 @@ Question imageSlots() {
     // the 250 pixels the hint names, which leave the picture clear of the
     // question panel.
     const QRect dragTo = dragFrom.translated(200, 0);
-    return {u"按“手把手教”的提示单击桌面上的图片，最后将“图片 5”向右拖动约 250 像素。"_s, {},
+    return {u"依次单击桌面上的“图片 3”、移到下方的“图片 2”和最右边的“图片 6”，最后将“图片 5”向右拖动约 250 像素。"_s, {},
             {{.action = u"0001"_s, .back = pic::kDesktop, .target = box(tileAt(2, 0)), .images = first,
               .cursor = cursorSlotText(u'M', u'0', 1), .hint = u"单击“图片 3”"_s},
              {.action = u"0001"_s, .target = box(tileAt(1, 2)), .images = second,
@@ -119,9 +125,14 @@ Question imageSlots() {
              end(pic::kDesktop)}};
 }
 
-// A drag from a source box and a rubber band over the folder's files.
+// A drag from a source box and a rubber band over the folder's files.  The
+// band starts anywhere in the blank below and right of "工作", short of
+// "备份" and of the second row.
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
+    const QRect work = place::folderItem(place::kWorkFolder);
+    const QRect bandStart(QPoint(work.center().x() + 17, work.top() + 58),
+                          QPoint(place::folderItem(place::kBackupFolder).center().x() - 17, place::folderItem(5).top() + 1));
     // The band's hint keeps clear of the files left in the second row.
     const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
     return {u"将“报告.doc”拖到“工作”文件夹中，再从“工作”文件夹右下方的空白处开始拖动鼠标，框选第一行的前三个文件夹。"_s, {},
@@ -129,7 +140,7 @@ Question dragAndBand() {
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
              {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
-              .source = box(QRect(firstRow.right() + 6, firstRow.bottom() + 2, 24, 16)),
+              .source = box(bandStart),
               .hint = u"从右下方的空白处拖出虚线框，框住第一行的前三个文件夹"_s, .hintAt = belowSecondRow},
              end(pic::kDocsFirstRowSelected)}};
 }
@@ -156,7 +167,8 @@ Question typingOne() {
 
 Question typingTwo() {
     const place::Sheet display = place::displaySheet();
-    return {u"在搜索框中输入“Report”（注意大小写）；将屏幕保护程序的等待时间改为 5 并单击“确定”；在备注框中输入“第一行”；"
+    // The multi-line box opens without the keyboard: the text says to click it.
+    return {u"在搜索框中输入“Report”（注意大小写）；将屏幕保护程序的等待时间改为 5 并单击“确定”；单击备注框，在其中输入“第一行”；"
             u"最后在编辑栏中输入 100 并按回车键。"_s, {},
             {{.action = u"0025"_s, .back = pic::kSearch, .input = box(place::kSearchName),
               .style = inputStyleText(120, u'L', 1, 1, 2, 0), .answer = u"Report"_s,
@@ -165,7 +177,7 @@ Question typingTwo() {
              {.action = u"0026"_s, .back = pic::kDisplaySaverTab, .target = box(display.ok()),
               .input = box(place::kSaverWait), .style = inputStyleText(90, u'M', 0, 0, 0, 3), .answer = u"5"_s},
              {.action = u"0027"_s, .back = pic::kDesktopNotes, .input = box(place::kNotesBox),
-              .style = inputStyleText(120, u'L', 1, 2, 1, 9), .answer = u"第一行"_s},
+              .style = inputStyleText(120, u'L', 1, 2, 1, 9), .answer = u"第一行"_s, .hint = u"第一行（先单击备注框）"_s},
              {.action = u"0028"_s, .back = pic::kDesktopEditBar, .target = box(place::kEditBarEnter),
               .input = box(place::kEditBarBox), .style = inputStyleText(90, u'R', 0, 9, 0, 0), .answer = u"100"_s,
               .hint = u"100（输入后按回车键）"_s},
@@ -219,8 +231,9 @@ Question listPick() {
 // dragged; the first step gives them a clear pixel to hold.
 Question faultyRecords() {
     const QRect corner(0, 0, 1, 1);
+    const QRect centre(320, 220, 140, 130); // clear of the question panel
     return {u"先单击屏幕中央，再双击桌面上的“我的电脑”图标。"_s, {},
-            {{.action = u"0001"_s, .back = sections::kMissingPicture, .target = box(place::kDesktopBlank),
+            {{.action = u"0001"_s, .back = sections::kMissingPicture, .target = box(centre),
               .images = {slot(4, corner, sections::kClearPixel), slot(5, corner, sections::kClearPixel)},
               .hint = u"单击屏幕中央"_s},
              {.action = u"0002"_s, .back = pic::kDesktop, .target = box(place::spot(place::kComputerIcon)),

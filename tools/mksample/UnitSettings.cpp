@@ -31,7 +31,7 @@ Unit settingsUnit() {
         {
             {u"利用桌面快捷菜单打开“显示 属性”对话框，将屏幕保护程序设置为“三维文字”。"_s, {},
              {{.action = u"3140"_s, .back = pic::kDesktop, .target = blank,
-               .hint = u"在桌面空白处单击右键，选择“属性”"_s},
+               .hint = u"在桌面空白处单击右键，选择“属性”"_s, .hintAt = place::hintOnTaskbar()},
               {.action = u"0001"_s, .back = pic::kDisplayDesktopTab, .target = box(display.tab(2)),
                .hint = u"单击“屏幕保护程序”选项卡"_s},
               {.back = pic::kDisplaySaverTab, .input = box(place::kSaverList), .listItems = savers, .initIndex = 1,
@@ -62,7 +62,7 @@ Unit settingsUnit() {
               clickOk(place::dateTimeSheet(), pic::kDateTimeOctober),
               end(pic::kDesktop)}},
             {u"利用任务栏的快捷菜单打开“任务栏和「开始」菜单属性”对话框，设置“自动隐藏任务栏”。"_s, {},
-             {{.action = u"3390"_s, .back = pic::kDesktop, .target = box(place::kTaskbarBlank),
+             {{.action = u"3390"_s, .back = pic::kDesktop, .target = box(place::taskbarBlank()),
                .hint = u"在任务栏空白处单击右键，选择“属性”"_s},
               {.action = u"0001"_s, .back = pic::kTaskbarSheet, .target = box(place::withCaption(place::kAutoHideBox)),
                .hint = u"选中“自动隐藏任务栏”复选框"_s, .hintAt = belowTaskbarOptions},
@@ -77,7 +77,7 @@ Unit settingsUnit() {
               end(pic::kControlPanelClassic)}},
             {{}, pic::kQuestionWallpaper,
              {{.action = u"3140"_s, .back = pic::kDesktop, .target = blank,
-               .hint = u"在桌面空白处单击右键，选择“属性”"_s},
+               .hint = u"在桌面空白处单击右键，选择“属性”"_s, .hintAt = place::hintOnTaskbar()},
               {.back = pic::kDisplayDesktopTab, .input = box(place::kWallpaperList), .listItems = wallpapers,
                .initIndex = 3, .answerIndex = 1, .hint = u"在“背景”列表中选择“Autumn”"_s,
                // Below the list's 自定义桌面 button.
