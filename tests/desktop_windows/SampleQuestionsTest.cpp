@@ -76,7 +76,7 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
         {1, 2, 3, u"年度报告.doc", Then::Enter},      // a rename
         {1, 6, 2, u"作业", Then::Enter},
         {2, 2, 1, u"5", Then::Nothing},               // the screen saver's wait
-        {3, 5, 1, u"年度报告.doc", Then::Nothing},
+        {3, 5, 1, u"年度工作报告.doc", Then::Nothing},
         {3, 5, 5, u"练习", Then::Enter},
         {3, 6, 2, u"5", Then::ClickTarget},
     };

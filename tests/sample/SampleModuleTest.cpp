@@ -15,6 +15,7 @@
 #include "tools/mksample/Places.h"
 #include "tools/mksample/SampleChecks.h"
 #include "core/scene/StepRecordBuilder.h"
+#include "testsupport/TestRig.h"
 #include "BankQuestions.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -807,4 +809,64 @@ TEST(SampleChecks, OnlyOneHintCanStandOnTheTextTablesLastLine) {
                       written)
                   .find("unit 1 question 2"),
               std::string::npos);
+}
+
+
+// A typing step whose box stands over a name its picture draws, and which
+// does not take that name as its answer, renames: the scenes after it show
+// the new name.  What a picture shows is read off its drawing, so the cases
+// draw their pictures.
+TEST(SampleChecks, ScenesAfterARenameNoLongerShowTheOldName) {
+    forms::ensureApplication();
+    const QRect nameBox(200, 200, 100, 18);
+    const QRect below(200, 240, 100, 18);
+    const auto drawn = [](QRect at, const QString &text, int flags = Qt::AlignLeft) {
+        return [=](QPainter &p) { p.drawText(at, flags, text); };
+    };
+    const std::function<void(QPainter &)> pictures[] = {
+        drawn(nameBox, QStringLiteral("报告.doc")),                            // 100000: the name in its box
+        drawn(below, QStringLiteral("报告.doc")),                              // 100001: the old name
+        drawn(below, QStringLiteral("年度报告.doc")),                          // 100002: the new name
+        drawn(below, QStringLiteral("确实要把“报告.doc”放入回收站吗？")),      // 100003: quoted in a message
+        drawn(QRect(200, 240, 30, 40), QStringLiteral("报告.doc"), Qt::TextWordWrap), // 100004: wrapped
+    };
+    sample::WrittenPictures written{{}, {QStringLiteral("1100W1")}, {}};
+    for (int n = 0; n < int(std::size(pictures)); ++n) {
+        const QString id = QString::number(100000 + n);
+        written.bank.insert(id);
+        written.texts[id] = sample::drawnTexts({800, 600}, pictures[n]);
+    }
+    sample::Step rename;
+    rename.action = QStringLiteral("0020");
+    rename.back = QStringLiteral("100000");
+    rename.input = px(nameBox.x(), nameBox.y(), nameBox.width(), nameBox.height());
+    rename.answer = QStringLiteral("年度报告.doc|年度报告");
+    sample::Step keepingTheName = rename;
+    keepingTheName.answer = QStringLiteral("报告.doc|年度报告.doc");
+    sample::Step typingAgain = rename;
+    typingAgain.back = QStringLiteral("888888");
+    typingAgain.answer = QStringLiteral("计划.doc");
+    sample::Step goingOn;
+    goingOn.action = QStringLiteral("8888");
+    const auto end = [](int picture) { return sample::end(QString::number(100000 + picture)); };
+    struct Case {
+        const char *what;
+        std::vector<sample::Step> steps;
+        const char *refusedFor; // nullptr: passes
+    } cases[] = {
+        {"the folder shows the new name", {rename, end(2)}, nullptr},
+        {"the folder shows the old name", {rename, end(1)}, "step 2 shows “报告.doc”, which step 1 renamed"},
+        {"a message quotes the old name", {rename, end(3)}, "step 2 shows “报告.doc”"},
+        {"the old name wraps onto two lines", {rename, end(4)}, "step 2 shows “报告.doc”"},
+        {"the picture kept, its box gone", {rename, goingOn, end(2)}, "step 2 shows “报告.doc”, which step 1 renamed"},
+        {"the picture kept under a box that covers the name", {rename, typingAgain, end(2)}, nullptr},
+        {"the old name is an answer the step takes", {keepingTheName, end(1)}, nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::vector<sample::Unit> units{{QStringLiteral("u"), {{QStringLiteral("改名。"), {}, c.steps}}}};
+        const std::string why = refusal(units, written);
+        if (!c.refusedFor) EXPECT_EQ(why, "") << c.what;
+        else EXPECT_NE(why.find(std::string("unit 1 question 1 (改名。): ") + c.refusedFor), std::string::npos)
+            << c.what << ": " << why;
+    }
 }

@@ -28,12 +28,19 @@ scene::Docs docsWithout(int entry, const QList<int> &selected = {}) {
     return d;
 }
 
+// "My Documents" once a question renamed the report.
+scene::Docs docsWithReport(const QString &name, scene::Docs d = {}) {
+    d.entries[place::kReport].name = name;
+    return d;
+}
+
 } // namespace
 
 std::vector<Picture> bankPictures() {
     using namespace scene;
     const QString wallpaperQuestion =
         QStringLiteral("利用桌面快捷菜单打开“显示 属性”对话框，在“桌面”选项卡中将桌面背景设置为“Autumn”，然后单击“确定”按钮。");
+    const QString annualReport = QStringLiteral("年度工作报告.doc");
     std::vector<Picture> pictures{
         screen(pic::kDesktop, [](QPainter &p) { desktop(p); }),
         screen(pic::kDesktopNoticeSelected, [](QPainter &p) { desktop(p, {.selectedRow = place::kNoticeRow}); }),
@@ -129,11 +136,16 @@ std::vector<Picture> bankPictures() {
                    docs(p, d);
                }),
         screen(pic::kDocsPassword,
-               [](QPainter &p) {
-                   docs(p);
+               [annualReport](QPainter &p) {
+                   docs(p, docsWithReport(annualReport));
                    fieldDialog(p, place::kPasswordBox.adjusted(-80, -40, 16, 7), QStringLiteral("输入密码"),
                                place::kPasswordBox, QStringLiteral("密码(P):"));
                }),
+        screen(pic::kSearchAnnualReport,
+               [annualReport](QPainter &p) { docs(p, docsWithReport(annualReport, {.pane = Pane::Search})); }),
+        screen(pic::kDocsRenamingAnnualReport,
+               [annualReport](QPainter &p) { docs(p, docsWithReport(annualReport, {.editing = place::kReport})); }),
+        screen(pic::kDocsAnnualPractice, [](QPainter &p) { docs(p, docsWithReport(QStringLiteral("年度练习.doc"))); }),
         screen(pic::kDocsReportMoved, [](QPainter &p) { docs(p, docsWithout(place::kReport)); }),
         screen(pic::kDocsFirstRowSelected, [](QPainter &p) { docs(p, docsWithout(place::kReport, {0, 1, 2})); }),
 

@@ -51,7 +51,13 @@ inline const QString kDocsReadOnly = QStringLiteral("100034");
 inline const QString kDocsViewMenu = QStringLiteral("100035");
 inline const QString kDocsDetails = QStringLiteral("100036");
 inline const QString kDocsAllSelected = QStringLiteral("100037");
-inline const QString kDocsPassword = QStringLiteral("100038"); // a password field over the folder
+// A question renames the report "年度工作报告.doc": a password field over
+// the folder, the search pane, the new name being typed, and the name it
+// ends with.
+inline const QString kDocsPassword = QStringLiteral("100038");
+inline const QString kSearchAnnualReport = QStringLiteral("100062");
+inline const QString kDocsRenamingAnnualReport = QStringLiteral("100063");
+inline const QString kDocsAnnualPractice = QStringLiteral("100064");
 inline const QString kDocsReportMoved = QStringLiteral("100039");
 inline const QString kDocsFirstRowSelected = QStringLiteral("100059"); // report moved, the first row selected
 

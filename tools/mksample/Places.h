@@ -100,7 +100,7 @@ inline constexpr QRect kSearchPlaceList{16, 280, 172, 76};
 
 // Fields the scenes unit types into: a password over the folder, a
 // multi-line field and an edit bar with its enter button over the desktop.
-inline constexpr QRect kPasswordBox{300, 300, 160, 22};
+inline constexpr QRect kPasswordBox{300, 320, 160, 22};
 inline constexpr QRect kNotesBox{240, 160, 320, 120};
 inline constexpr QRect kEditBarBox{240, 160, 320, 22};
 inline constexpr QRect kEditBarEnter{570, 160, 24, 22};

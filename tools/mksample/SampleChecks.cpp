@@ -630,6 +630,62 @@ void checkPictures(const Question &q, const WrittenPictures &written, QStringLis
     for (const Step &s : q.steps) missing(interfacePicturesOf(s), written.examData, u"examdata/");
 }
 
+// A typing step that changes a name goes on from it: no later scene of its
+// question may show the old name again.  The old name is what the step's
+// picture draws under its input box, where the step does not take that
+// text as its answer; a later step's own input box covers what lies under
+// it.
+const QList<DrawnText> &textsOf(const WrittenPictures &written, const QString &picture) {
+    static const QList<DrawnText> none;
+    const auto texts = written.texts.find(picture);
+    return texts == written.texts.end() ? none : texts->second;
+}
+
+bool underTheBox(const std::optional<Box> &input, const QRect &text) {
+    return input && place::pixelsOf(*input).contains(text.center());
+}
+
+QStringList namesTypedOver(const Step &s, const QList<DrawnText> &picture) {
+    if (!ket::scene::isTypingCode(s.action) || ket::scene::actionKind(s.action) == ActionKind::SelectText) return {};
+    QStringList names;
+    for (const DrawnText &t : picture) {
+        const QString name = t.text.trimmed();
+        if (underTheBox(s.input, t.at) && !name.isEmpty() && !takesAsTyped(s, name)) names << name;
+    }
+    return names;
+}
+
+// A text shows a name where the name stands in it whole, not as a part of
+// a longer name or value ("报告.doc" in "年度报告.doc", "10" in "10:30").
+bool showsName(const QString &text, const QString &name) {
+    const auto inName = [](QChar c) { return c.isLetterOrNumber() || QStringView(u"._-:").contains(c); };
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        if ((at == 0 || !inName(text[at - 1])) && (end == text.size() || !inName(text[end]))) return true;
+    }
+    return false;
+}
+
+void checkRenamedNamesGone(const Question &q, const WrittenPictures &written, QStringList &out) {
+    std::vector<std::pair<QString, int>> renamed; // the old name, the step that changed it
+    QString shown;
+    for (std::size_t i = 0; i < q.steps.size(); ++i) {
+        const Step &s = q.steps[i];
+        const int stepNo = int(i) + 1;
+        // "888888" keeps the last picture, and so does one that is not there.
+        if (s.back != ket::scene::kKeepPicture && !written.absentOnPurpose.count(s.back)) shown = s.back;
+        const QList<DrawnText> &picture = textsOf(written, shown);
+        for (const DrawnText &t : readings(picture)) {
+            if (underTheBox(s.input, t.at)) continue;
+            for (const auto &[name, by] : renamed) {
+                const QString found = u"step %1 shows “%2”, which step %3 renamed"_s.arg(stepNo).arg(name).arg(by);
+                if (showsName(t.text, name) && !out.contains(found)) out << found;
+            }
+        }
+        for (const QString &name : namesTypedOver(s, picture)) renamed.emplace_back(name, stepNo);
+    }
+}
+
 } // namespace
 
 QStringList disagreements(const Question &q) {
@@ -683,6 +739,7 @@ void checkQuestions(const std::vector<Unit> &units, const WrittenPictures &writt
             const Question &question = units[u].questions[q];
             QStringList found = disagreements(question);
             checkPictures(question, written, found);
+            checkRenamedNamesGone(question, written, found);
             for (const Step &s : question.steps)
                 if (losesHintLine(s) && !s.hint.isEmpty() && !lastLineHints.contains(s.hint)) {
                     lastLineHints << s.hint;

@@ -1,7 +1,9 @@
 #pragma once
+#include "DrawnTexts.h"
 #include "SampleTypes.h"
 
 #include <QStringList>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -40,11 +42,14 @@ struct WrittenPictures {
     std::set<QString> bank;
     std::set<QString> examData;
     std::set<QString> absentOnPurpose;
+    // What each bank picture draws as text, and where.
+    std::map<QString, QList<DrawnText>> texts = {};
 };
 
 // Throws std::runtime_error listing every question that disagrees, names a
-// picture that is not written, or cuts its record short of a hint that the
-// text table's last line cannot show (a short record reads that line).
+// picture that is not written, cuts its record short of a hint that the
+// text table's last line cannot show (a short record reads that line), or
+// shows a name again in a scene after a step of it typed a new one.
 void checkQuestions(const std::vector<Unit> &units, const WrittenPictures &written);
 
 } // namespace sample

@@ -3,6 +3,7 @@
 #include "BankFiles.h"
 #include "BankPictures.h"
 #include "Cursors.h"
+#include "DrawnTexts.h"
 #include "HighlightPictures.h"
 #include "InterfacePictures.h"
 #include "MenuText.h"
@@ -48,6 +49,12 @@ std::set<QString> namesOf(const std::vector<std::vector<Picture>> &sets) {
     return names;
 }
 
+std::map<QString, QList<DrawnText>> textsOf(const std::vector<Picture> &pictures) {
+    std::map<QString, QList<DrawnText>> texts;
+    for (const Picture &p : pictures) texts[p.name] = drawnTexts(p.size, p.draw);
+    return texts;
+}
+
 } // namespace
 
 void writeSampleModule(const QString &programDir) {
@@ -55,7 +62,7 @@ void writeSampleModule(const QString &programDir) {
     const std::vector<Picture> bank = bankPictures();
     const std::vector<Picture> interface = interfacePictures();
     const std::vector<Picture> highlights = highlightPictures();
-    checkQuestions(units, {namesOf({bank}), namesOf({interface, highlights}), {sections::kMissingPicture}});
+    checkQuestions(units, {namesOf({bank}), namesOf({interface, highlights}), {sections::kMissingPicture}, textsOf(bank)});
     prepareFolder(programDir);
     const std::vector<QStringList> papers = samplePapers(units);
 

@@ -145,24 +145,31 @@ Question dragAndBand() {
              end(pic::kDocsFirstRowSelected)}};
 }
 
-// The typing steps, each with its own input style.
+// The typing steps, each with its own input style, telling one file's
+// story: renamed, seen behind the password box and the search pane, then
+// renamed again, what is typed taking the place of the part selected.
 Question typingOne() {
     const QRect name = place::nameBox(place::folderItem(place::kReport));
     // The password box takes no focus by itself: the text says to click it.
-    return {u"将“报告.doc”重命名为“年度报告.doc”；再单击出现的密码框，输入密码 123456；然后在搜索框中输入“作业”并按回车键；"
-            u"在名称框中选中“工作报告”四个字；最后输入“练习”并按回车键。"_s, {},
+    // The password dialog's hint stands below it, from its left edge: further
+    // right it would run under the question panel.
+    const QPoint belowPasswordDialog(place::twips(place::kPasswordBox.left() - 78),
+                                     place::twips(place::kPasswordBox.bottom() + 12));
+    return {u"将“报告.doc”重命名为“年度工作报告.doc”；再单击出现的密码框，输入密码 123456；在搜索框中输入“作业”并按回车键；"
+            u"在名称框中选中“工作报告”四个字；最后输入“练习”并按回车键，得到“年度练习.doc”。"_s, {},
             {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
-              .style = inputStyleText(105, u'M', 1, 0, 1, 9), .answer = u"年度报告.doc|年度报告"_s},
+              .style = inputStyleText(105, u'M', 1, 0, 1, 9), .answer = u"年度工作报告.doc|年度工作报告"_s},
              {.action = u"0021"_s, .back = pic::kDocsPassword, .input = box(place::kPasswordBox),
-              .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s, .hint = u"123456（先单击密码框）"_s},
-             {.action = u"0022"_s, .back = pic::kSearch, .target = box(place::kSearchButton),
+              .style = inputStyleText(120, u'L', 0, 1, 0, 0), .answer = u"123456"_s, .hint = u"123456（先单击密码框）"_s,
+              .hintAt = belowPasswordDialog},
+             {.action = u"0022"_s, .back = pic::kSearchAnnualReport, .target = box(place::kSearchButton),
               .input = box(place::kSearchName), .style = inputStyleText(90, u'L', 2, 3, 2, 8), .answer = u"作业"_s},
-             {.action = u"0023"_s, .back = pic::kDocsRenaming, .input = box(name),
+             {.action = u"0023"_s, .back = pic::kDocsRenamingAnnualReport, .input = box(name),
               .style = inputStyleText(90, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
               .answer = u"工作报告"_s, .hint = u"工作报告"_s},
-             {.action = u"0024"_s, .back = pic::kDocsRenaming, .input = box(name),
+             {.action = u"0024"_s, .back = pic::kDocsRenamingAnnualReport, .input = box(name),
               .style = inputStyleText(90, u'R', 0, 4, 0, 5), .answer = u"练习"_s},
-             end(pic::kDocsRenamed)}};
+             end(pic::kDocsAnnualPractice)}};
 }
 
 Question typingTwo() {
