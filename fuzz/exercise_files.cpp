@@ -78,16 +78,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     ModData.SetIndex = 0;
     run([&] { (void)buildReview(ReviewSource::ScoreSheet, programDir); });
     // The score sheet's hand-in of each paper, the last one beyond the
-    // record table, half its questions completed.
+    // record table, half its questions completed, and its review of the
+    // questions left undone.
     for (int paper : {0, 1, 14, 15}) {
+        QString wrongCodes;
         run([&] {
             ModData.SetIndex = static_cast<std::int16_t>(paper);
             ModData.PaperCount = static_cast<std::int16_t>(paper + 1);
             ModData.QuestionListPath = dataFilePath(bank, filenum::kUnitQuestions);
             ModData.ExamStartTime = paper % 2 ? QStringLiteral("-1") : QStringLiteral("2024-06-01 09:00:00");
             for (int q = 1; q <= state::kMaxQuestions; ++q) ModData.QuestionStatus[q] = q % 2 ? state::kCompleted : 0;
-            (void)panel::recordHandIn(programDir, now);
+            wrongCodes = panel::recordHandIn(programDir, now).wrongCodes;
         });
+        run([&] { (void)buildReviewOf(ReviewSource::ScoreSheet, wrongCodes); });
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "core/frontend/Clock.h"
 #include "core/frontend/DataFiles.h"
+#include "core/frontend/GuardedRead.h"
 #include "core/panel/ExerciseEnd.h"
 #include "core/panel/ScoreSheet.h"
 #include "core/state/ModData.h"
@@ -78,7 +79,8 @@ void unitStudyEnd(const QString &programDir, const Controls &c) {
 void reviewEnd(const QString &programDir, const Controls &c) {
     const QString path = wrongQuestionFile(programDir, c.paper);
     const std::vector<QByteArray> before = fuzz::byteLines(fuzz::fileBytes(path));
-    panel::pruneWrongQuestions(programDir, c.paper, c.status);
+    // The cover's review runs on the file's line, and its end prunes that.
+    panel::pruneWrongQuestions(programDir, c.paper, firstLineOrEmpty(path), c.status);
     const std::vector<QByteArray> after = fuzz::byteLines(fuzz::fileBytes(path));
     check(after.size() == 1, "wrong list: not one line");
     if (!before.empty() && !fuzz::wellFormedLine(before[0])) return;

@@ -83,6 +83,7 @@ void FrmChengji::placeControls() {
 void FrmChengji::showHandIn() {
     const double sx = ModData.ScaleX, sy = ModData.ScaleY;
     const ket::panel::HandIn handIn = ket::panel::recordHandIn(programFolder(), platform::services().clock->now());
+    wrongCodes_ = handIn.wrongCodes;
     for (int i = 1; i <= ket::state::kMaxQuestions; ++i) {
         CommandButton &b = CmTNO(i);
         b.setCaption(QString::number(i));
@@ -140,13 +141,15 @@ void FrmChengji::Command3_Click() {
     InitShiTI();
 }
 
-// The score sheet's review builder: the paper's wrong-question list into
-// the review slot, then the review starts.  An empty list, or one that
-// cannot be read, is told and the score sheet stays.
+// The score sheet's review builder: the questions this hand-in left undone
+// into the review slot, then the review starts.  They are taken as scored,
+// not from the list file: a refused write leaves there an older list, or a
+// link leads to a file that is no list at all.  None left, or a review that
+// cannot be built, is told and the score sheet stays.
 void FrmChengji::InitShiTI() {
     ket::ReviewOutcome outcome;
     try {
-        outcome = ket::buildReview(ket::ReviewSource::ScoreSheet, programFolder());
+        outcome = ket::buildReviewOf(ket::ReviewSource::ScoreSheet, wrongCodes_);
     } catch (const ket::RuntimeError &e) {
         outcome.message = e.message();
     }

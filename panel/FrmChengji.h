@@ -30,6 +30,10 @@ private:
     void showHandIn();
     void InitShiTI();
 
+    // The codes of the questions this hand-in left undone, as scored: its
+    // review is of these even when the list file could not take them.
+    QString wrongCodes_;
+
     void Timer1_Timer();
     void Command1_Click();
     void Command2_Click();

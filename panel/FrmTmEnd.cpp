@@ -100,7 +100,10 @@ void FrmTm::endReview() {
         int answer = vbNo;
         skip([&] { answer = MsgBox(kPruneQuestion, vbYesNo + vbQuestion + vbDefaultButton2); });
         if (answer == vbYes)
-            skip([] { ket::panel::pruneWrongQuestions(programFolder(), ModData.ReviewPaper, ModData.QuestionStatus); });
+            skip([] {
+                ket::panel::pruneWrongQuestions(programFolder(), ModData.ReviewPaper, ModData.ReviewCodes,
+                                                ModData.QuestionStatus);
+            });
     }
     ModData.ExerciseEnded = kTrue;
     stopTimers();

@@ -208,8 +208,7 @@ private:
 // the exercise state and the review slot's files as they were: the score
 // sheet stays open on the paper, and its review of the whole paper must
 // not run on a half-built slot.
-bool buildReviewFiles(const ReviewRules &rules, const QString &programDir) {
-    const QString codes = readTextLine(wrongQuestionFile(programDir, ModData.SetIndex), 1);
+bool buildReviewFiles(const ReviewRules &rules, const QString &codes) {
     const int count = std::min<int>(codes.size() / 4, kMaxCodes);
     if (count == 0) return false;
     ExerciseCopy copy;
@@ -221,6 +220,7 @@ bool buildReviewFiles(const ReviewRules &rules, const QString &programDir) {
     try {
         copy.writeSlot(filenum::kReviewSlot);
         ModData.QuestionCount = static_cast<std::int16_t>(count);
+        ModData.ReviewCodes = codes;
         ModData.SetIndex = filenum::kReviewSlot;
         reviewStartState(rules.clearsAllStatuses);
     } catch (...) {
@@ -232,18 +232,29 @@ bool buildReviewFiles(const ReviewRules &rules, const QString &programDir) {
     return true;
 }
 
-} // namespace
-
-ReviewOutcome buildReview(ReviewSource source, const QString &programDir) {
+// The build of the codes `readCodes` gives, its failures (the read's
+// included) as the source's rules have them.
+template <typename ReadCodes>
+ReviewOutcome reviewOutcome(ReviewSource source, ReadCodes readCodes) {
     const ReviewRules &rules = reviewRules(source);
     const ReviewOutcome nothingToReview{false, kNoWrongQuestionsMessage};
-    auto run = [&] { return buildReviewFiles(rules, programDir) ? ReviewOutcome{true, {}} : nothingToReview; };
+    auto run = [&] { return buildReviewFiles(rules, readCodes()) ? ReviewOutcome{true, {}} : nothingToReview; };
     if (!rules.reportsFailures) return run();
     try {
         return run();
     } catch (const std::exception &) {
         return nothingToReview;
     }
+}
+
+} // namespace
+
+ReviewOutcome buildReview(ReviewSource source, const QString &programDir) {
+    return reviewOutcome(source, [&] { return readTextLine(wrongQuestionFile(programDir, ModData.SetIndex), 1); });
+}
+
+ReviewOutcome buildReviewOf(ReviewSource source, const QString &codes) {
+    return reviewOutcome(source, [&] { return codes; });
 }
 
 void buildStepStart() {

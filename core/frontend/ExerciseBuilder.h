@@ -88,12 +88,17 @@ struct ReviewOutcome {
 };
 extern const QString kNoWrongQuestionsMessage;
 
-// Review builder (InitShiTI of the score sheet or the cover): the whole
-// four-character codes of the first line of paper SetIndex's wrong-question
-// list (at most 40) into slot 19, then the start's state steps of its form.
-// A list without a whole code starts nothing and returns the message.  A
-// build that fails changes neither the exercise state nor slot 19's files.
+// Review builder (InitShiTI of the cover): the whole four-character codes
+// of the first line of paper SetIndex's wrong-question list (at most 40)
+// into slot 19, then the start's state steps of its form, ReviewCodes
+// included.  A list without a whole code starts nothing and returns the
+// message.  A build that fails changes neither the exercise state nor slot
+// 19's files.
 ReviewOutcome buildReview(ReviewSource source, const QString &programDir);
+// The same build on `codes` (InitShiTI of the score sheet, on the hand-in's
+// own wrong questions): the list file may hold something else when the
+// hand-in could not write it.
+ReviewOutcome buildReviewOf(ReviewSource source, const QString &codes);
 
 // Fills StepStart from the question list QuestionListPath, reading each line
 // into QuestionLine, up to the first blank line and at most 44 lines.

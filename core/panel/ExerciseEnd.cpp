@@ -42,9 +42,8 @@ QString prunedWrongList(const QString &codes, const QuestionStatuses &status) {
     return kept;
 }
 
-void pruneWrongQuestions(const QString &programDir, int paper, const QuestionStatuses &status) {
-    const QString path = wrongQuestionFile(programDir, paper);
-    writeTextFile(path, prunedWrongList(firstLineOrEmpty(path), status));
+void pruneWrongQuestions(const QString &programDir, int paper, const QString &codes, const QuestionStatuses &status) {
+    writeTextFile(wrongQuestionFile(programDir, paper), prunedWrongList(codes, status));
 }
 
 } // namespace ket::panel

@@ -38,9 +38,11 @@ void saveUnitProgress(const QString &programDir, int setIndex, const QString &un
 // on the list.
 QString prunedWrongList(const QString &codes, const QuestionStatuses &status);
 
-// Reads line 1 of paper `paper`'s wrong-question list file (a missing file
-// reads as empty) and writes the pruned list as its one line.  Throws
+// Writes the pruned list of `codes`, the codes the review was built from,
+// as the one line of paper `paper`'s wrong-question list file.  The file is
+// not read: after a refused hand-in it may hold an older list, and this
+// review's statuses would prune the wrong codes out of it.  Throws
 // RuntimeError when the file cannot be written.
-void pruneWrongQuestions(const QString &programDir, int paper, const QuestionStatuses &status);
+void pruneWrongQuestions(const QString &programDir, int paper, const QString &codes, const QuestionStatuses &status);
 
 } // namespace ket::panel

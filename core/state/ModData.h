@@ -38,6 +38,10 @@ inline constexpr int kAutoNext = 8888;
 // unused.
 struct ModDataRecord {
     std::int16_t ReviewPaper = 0;
+    // The codes a wrong-question review was built from, question i's at
+    // characters 4i-3 to 4i: its end prunes these, not whatever the list
+    // file holds by then.
+    QString ReviewCodes;
     std::int16_t FileBase = 0;                 // kPaperFileBase or kUnitFileBase
     std::array<QString, ket::state::kMaxQuestions + 1> DoneFlag{};        // "T" / "F" per question
     std::int16_t QuestionCount = 0;

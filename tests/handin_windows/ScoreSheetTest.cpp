@@ -8,9 +8,13 @@
 #include "panel/FrmChengji.h"
 #include "panel/FrmEnd2.h"
 #include "panel/FrmTm.h"
+#include "testsupport/ScriptedExaminee.h"
 
 #include <QFileInfo>
 #include <QWindow>
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
 
 using namespace ket;
 using namespace ket::test;
@@ -31,6 +35,19 @@ protected:
         int n = 0;
         for (int i = 1; i <= 40; ++i) n += s.CmTNO.at(i).BackColor() == 0x00FF00 ? 1 : 0;
         return n;
+    }
+    // The wrong-question review of a sheet without one: told, the sheet
+    // stays; then the next examination of the paper.
+    void nothingToReviewThenExamAgain(FrmChengji &sheet) {
+        clickOn(sheet.Command3);
+        ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+        EXPECT_EQ(rig.dialogs.calls[0].prompt, kNoWrongQuestionsMessage);
+        EXPECT_TRUE(FrmChengji_.exists());
+        EXPECT_FALSE(FrmTm_.exists());
+        FrmChengji_.Unload();
+        rig.dialogs.calls.clear();
+        startExercise(StartForm::Exam);
+        rig.clock.advance(100);
     }
     // The sample's record file with paper 1's best score line replaced.
     void bestScore(const QString &line) {
@@ -202,15 +219,7 @@ TEST_F(ScoreSheet, WholePaperReviewStartsOnTheExamFilesAndLeavesTheList) {
 }
 
 TEST_F(ScoreSheet, WrongQuestionReviewStartsOrTellsThatThereIsNone) {
-    clickOn(handIn(40).Command3);
-    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
-    EXPECT_EQ(rig.dialogs.calls[0].prompt, kNoWrongQuestionsMessage);
-    EXPECT_TRUE(FrmChengji_.exists());
-    EXPECT_FALSE(FrmTm_.exists());
-    FrmChengji_.Unload();
-
-    startExercise(StartForm::Exam);
-    rig.clock.advance(100);
+    nothingToReviewThenExamAgain(handIn(40));
     clickOn(handIn(36).Command3);
     EXPECT_FALSE(FrmChengji_.exists());
     ASSERT_TRUE(FrmTm_.exists());
@@ -261,5 +270,133 @@ TEST_F(ScoreSheet, ExitGoesBackToTheCoverAndOnlyItsButtonsCloseIt) {
     EXPECT_FALSE(FrmMain_.exists());
     EXPECT_TRUE(FrmFengmian_->LblKSInFo(0).Caption().endsWith("最好成绩 85"));
 }
+
+// Every write of a file fails half-way while it lives, as on a full disk
+// (the process's file size limit at 0): the files already there stay.
+class NoRoomForWrites {
+public:
+    NoRoomForWrites() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        signalWas_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~NoRoomForWrites() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signalWas_);
+    }
+    NoRoomForWrites(const NoRoomForWrites &) = delete;
+    NoRoomForWrites &operator=(const NoRoomForWrites &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signalWas_)(int) = nullptr;
+};
+
+// Why the hand-in's wrong-question list did not go to its file, and what
+// the file's place holds meanwhile: a link to a file of the user's that
+// holds other codes, a folder, or the sample's older list on a disk
+// without room.
+enum class Refusal { LinkOut, Folder, NoRoom };
+struct RefusedListCase {
+    const char *name;
+    Refusal refusal;
+};
+void PrintTo(const RefusedListCase &c, std::ostream *os) { *os << c.name; }
+
+class RefusedList : public ScoreSheet, public ::testing::WithParamInterface<RefusedListCase> {
+protected:
+    void SetUp() override {
+        ScoreSheet::SetUp();
+        switch (GetParam().refusal) {
+        case Refusal::LinkOut:
+            write(userList(), QStringLiteral("000100020003\r\n"));
+            QFile::remove(wrongList());
+            ASSERT_TRUE(QFile::link(userList(), wrongList()));
+            break;
+        case Refusal::Folder:
+            QFile::remove(wrongList());
+            ASSERT_TRUE(QDir().mkpath(wrongList()));
+            break;
+        case Refusal::NoRoom:
+            break;
+        }
+        placeHeld = placeOfTheList();
+    }
+
+    // The hand-in with the list refused, the refusal told and acknowledged.
+    FrmChengji &handInRefused(int completed) {
+        std::optional<NoRoomForWrites> noRoom;
+        if (GetParam().refusal == Refusal::NoRoom) noRoom.emplace();
+        FrmChengji &s = handIn(completed);
+        noRoom.reset();
+        EXPECT_EQ(rig.dialogs.calls.size(), 1u);
+        EXPECT_TRUE(!rig.dialogs.calls.empty() && rig.dialogs.calls[0].prompt.contains(wrongList()));
+        rig.dialogs.calls.clear();
+        return s;
+    }
+
+    // What the list's place holds: the user's file behind the link, the
+    // folder, the older list.
+    QByteArray placeOfTheList() const {
+        if (QFileInfo(wrongList()).isDir()) return "<folder>";
+        return (QFileInfo(wrongList()).isSymLink() ? "link to " : "") + bytes(wrongList());
+    }
+    QString userList() const { return home.filePath("list.txt"); }
+
+    QTemporaryDir home;
+    QByteArray placeHeld;
+};
+
+// The review of the wrong questions is of this hand-in's, whatever the
+// list's file holds; none left to review is told as for an empty list.
+TEST_P(RefusedList, WrongQuestionReviewIsOfTheQuestionsNotCompleted) {
+    nothingToReviewThenExamAgain(handInRefused(40));
+    FrmChengji &s = handInRefused(15);
+    const QStringList paperQuestions = readLines(ModData.QuestionListPath);
+    ASSERT_EQ(paperQuestions.size(), 40);
+    clickOn(s.Command3);
+    EXPECT_TRUE(rig.dialogs.calls.empty()) << rig.dialogs.calls.front().prompt.toStdString();
+    EXPECT_FALSE(FrmChengji_.exists());
+    ASSERT_TRUE(FrmTm_.exists());
+    EXPECT_EQ(ModData.QuestionCount, 25);
+    EXPECT_EQ(readLines(ModData.QuestionListPath), paperQuestions.mid(15)) << "questions 16 to 40, in order";
+    rig.clock.advance(100);
+    EXPECT_EQ(FrmTm_->LblBiao.Caption(), "错题复习  第1/25题");
+    EXPECT_EQ(FrmTm_->RtbTM.Text(), paperQuestions[15].mid(6));
+    EXPECT_EQ(placeOfTheList(), placeHeld);
+    EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
+// "结束复习" with Yes takes the questions completed in the review off this
+// hand-in's wrong questions, once their file can be written; a link out of
+// the module and a folder stay as they are.
+TEST_P(RefusedList, EndOfTheReviewPrunesTheQuestionsItReviewed) {
+    clickOn(handInRefused(36).Command3);
+    rig.clock.advance(100);
+    ASSERT_TRUE(FrmTm_.exists());
+    ASSERT_EQ(ModData.QuestionCount, 4);
+    testsupport::ScriptedExaminee examinee(*FrmMain_, [this](int ms) { rig.clock.advance(ms); });
+    ASSERT_TRUE(examinee.answerQuestion()) << examinee.lastAction().toStdString();
+    rig.dialogs.answer(vbYes);
+    clickOn(FrmTm_->CmdEnd);
+    ASSERT_EQ(rig.dialogs.calls.size(), 1u);
+    EXPECT_FALSE(FrmTm_.exists());
+    EXPECT_TRUE(FrmFengmian_.exists());
+    if (GetParam().refusal == Refusal::NoRoom) {
+        EXPECT_EQ(bytes(wrongList()), paperCodes().mid(4 * 37).toLatin1() + "\r\n") << "questions 38 to 40";
+    } else {
+        EXPECT_EQ(placeOfTheList(), placeHeld);
+    }
+    EXPECT_TRUE(rig.fatalErrors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandIns, RefusedList,
+    ::testing::Values(RefusedListCase{"ListLinksOutOfTheModule", Refusal::LinkOut},
+                      RefusedListCase{"FolderInTheListsPlace", Refusal::Folder},
+                      RefusedListCase{"NoRoomForTheListBesideAnOlderOne", Refusal::NoRoom}),
+    [](const auto &tested) { return std::string(tested.param.name); });
 
 } // namespace

@@ -96,17 +96,21 @@ TEST_F(EndFiles, WrongListRewrittenAsOneLine) {
     QuestionStatuses status{};
     status[1] = 9;
     put(ksdata("182403.rar"), "010102020303\r\n");
-    pruneWrongQuestions(dir.path(), 3, status);
+    pruneWrongQuestions(dir.path(), 3, QStringLiteral("010102020303"), status);
     EXPECT_EQ(readFileBytes(ksdata("182403.rar")), QByteArray("02020303\r\n"));
-    // A missing list gives one empty line.
-    pruneWrongQuestions(dir.path(), 12, status);
+    // The review's codes are pruned, not an older list the file kept.
+    put(ksdata("182403.rar"), "0909\r\n");
+    pruneWrongQuestions(dir.path(), 3, QStringLiteral("010102020303"), status);
+    EXPECT_EQ(readFileBytes(ksdata("182403.rar")), QByteArray("02020303\r\n"));
+    // No codes give one empty line.
+    pruneWrongQuestions(dir.path(), 12, QString(), status);
     EXPECT_EQ(readFileBytes(ksdata("182412.rar")), QByteArray("\r\n"));
 }
 
 TEST_F(EndFiles, MissingFolderThrowsAndWritesNothing) {
     QDir(dir.filePath("ksdata")).removeRecursively();
     EXPECT_ANY_THROW(saveUnitProgress(dir.path(), 0, QStringLiteral("T"), 1));
-    EXPECT_ANY_THROW(pruneWrongQuestions(dir.path(), 0, QuestionStatuses{}));
+    EXPECT_ANY_THROW(pruneWrongQuestions(dir.path(), 0, QStringLiteral("0101"), QuestionStatuses{}));
     EXPECT_FALSE(QDir(dir.filePath("ksdata")).exists());
 }
 
