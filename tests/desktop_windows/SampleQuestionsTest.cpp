@@ -96,9 +96,10 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
 
 // Where a question says 空白处, a press anywhere on the blank the learner
 // sees is taken: on the desktop clear of nothing but the docked panel, on
-// the taskbar up to the panel, and where a band starts beside the icons.
+// the taskbar up to the panel, and where a band starts beside the icons;
+// and a band that overshoots the files it takes in ends where it should.
 TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
-    enum class Act { RightClick, Click, BandToTarget };
+    enum class Act { RightClick, Click, BandToTarget, BandFromSource };
     struct Case {
         int unit, question, step;
         Act act;
@@ -109,6 +110,8 @@ TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
         {5, 3, 1, Act::Click, {{300, 560}, {700, 200}, {20, 500}}},                              // goes on at step 3
         {1, 5, 1, Act::BandToTarget, {{210, 186}, {245, 218}}},                                  // above and left of 报告.doc
         {3, 4, 2, Act::BandToTarget, {{505, 186}, {575, 219}}},                                  // below and right of 工作
+        {1, 5, 1, Act::BandFromSource, {{400, 280}, {460, 500}}},                                // past 计划.txt
+        {3, 4, 2, Act::BandFromSource, {{216, 119}, {260, 170}}},                                // past 图片收藏
     };
     for (const Case &c : cases) {
         for (const QPoint &at : c.points) {
@@ -132,6 +135,12 @@ TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
             case Act::BandToTarget: {
                 QWidget &target = *FrmMain_->Label1.widget();
                 ket::testsupport::input::drag(desk, at, desk, target.mapTo(&desk, target.rect().center()));
+                EXPECT_GT(ModData.StepNo, c.step) << where;
+                break;
+            }
+            case Act::BandFromSource: {
+                QWidget &source = *FrmMain_->Label4.widget();
+                ket::testsupport::input::drag(desk, source.mapTo(&desk, source.rect().center()), desk, at);
                 EXPECT_GT(ModData.StepNo, c.step) << where;
                 break;
             }

@@ -781,7 +781,11 @@ TEST(SampleChecks, TheTextsSayWhatTheScreenDoesNotShow) {
         {"a question that sends the examinee to the hand-holding hints", u"按“手把手教”的提示单击其中的文件。", {click},
          "its text sends the examinee to the hints"},
         {"a question that sends the examinee to the red frame", u"单击红框所示的位置。", {click}, "sends the examinee to the hints"},
+        {"a question that sends the examinee to the red box", u"依次单击红色方框中的图片。", {click}, "sends the examinee to the hints"},
+        {"a question that sends the examinee to the demonstration", u"按“操作演示”的演示单击其中的文件。", {click},
+         "sends the examinee to the hints"},
         {"a question that names the prompt program", u"单击“命令提示符”。", {click}, nullptr},
+        {"a question about tooltips", u"单击“报告.doc”，看看有没有提示信息。", {click}, nullptr},
     };
     for (const Case &c : cases) {
         sample::Question question{QString::fromUtf16(c.text), {}, c.steps};

@@ -725,7 +725,7 @@ QStringList disagreements(const Question &q) {
     }
     if (named && !taken) out << u"names a right click, but no step takes one"_s;
     // A paper shows the question alone, with no hint and no frame.
-    static const QRegularExpression toTheHints(u"手把手|红框|(?<!命令)提示"_s);
+    static const QRegularExpression toTheHints(u"手把手|操作演示|红框|红色方框|按[^，。；]{0,8}提示"_s);
     if (q.text.contains(toTheHints)) out << u"its text sends the examinee to the hints, which a paper does not show"_s;
     checkClicks(q.text, clicks, u"its text"_s, out);
     return out;

@@ -14,13 +14,16 @@ using place::folderItem;
 Unit filesUnit() {
     // The rubber band starts anywhere in the blank above and left of
     // "报告.doc" (below the first row's names, left of its icon) and ends
-    // anywhere past the lower right of "计划.txt" short of "照片.bmp".
+    // anywhere past the lower right of "计划.txt" short of "照片.bmp", down to
+    // the window's foot: a band that overshoots below still holds the two.
     const QRect report = folderItem(place::kReport);
     const QRect plan = folderItem(place::kPlan);
     const QRect bandStart(QPoint(place::kContent.left() + 1, folderItem(0).top() + 58),
                           QPoint(report.center().x() - 17, report.top() + 1));
     const QRect bandEnd(QPoint(plan.center().x() + 17, plan.top() + 37),
-                        QPoint(folderItem(place::kPhoto).center().x() - 17, plan.bottom() + 10));
+                        QPoint(folderItem(place::kPhoto).center().x() - 17, place::kContent.bottom() - 1));
+    // The hint stands right of where the band ends, below "照片.bmp".
+    const QPoint besideBandEnd(place::twips(bandEnd.right() + 5), place::twips(plan.bottom() + 4));
     return {
         u"文件和文件夹管理"_s,
         {
@@ -50,7 +53,7 @@ Unit filesUnit() {
              {{.action = u"0040"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(bandEnd), .source = box(bandStart),
                .cursor = ket::scene::cursorSlotText(u'S', u'0', 2),
                .hint = u"从“报告.doc”左上方的空白处拖动鼠标，|框住两个文件"_s,
-               .hintAt = QPoint(place::twips(report.left()), place::twips(bandEnd.bottom() + 6))},
+               .hintAt = besideBandEnd},
               end(pic::kDocsTwoSelected)}},
             {u"利用任务窗格在“我的文档”中新建一个文件夹，并将其命名为“作业”。"_s, {},
              {{.action = u"0001"_s, .back = pic::kDocs, .target = box(place::taskLink(0)),

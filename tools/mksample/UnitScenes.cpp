@@ -127,19 +127,23 @@ Question imageSlots() {
 
 // A drag from a source box and a rubber band over the folder's files.  The
 // band starts anywhere in the blank below and right of "工作", short of
-// "备份" and of the second row.
+// "备份" and of the second row, and ends anywhere up and left that takes in
+// "图片收藏" as well, the window's corner included.
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
     const QRect work = place::folderItem(place::kWorkFolder);
     const QRect bandStart(QPoint(work.center().x() + 17, work.top() + 58),
                           QPoint(place::folderItem(place::kBackupFolder).center().x() - 17, place::folderItem(5).top() + 1));
     // The band's hint keeps clear of the files left in the second row.
+    const QRect pictures = place::folderItem(0);
+    const QRect bandEnd(QPoint(place::kContent.left() + 1, place::kContent.top() + 1),
+                        QPoint(pictures.center().x() + 16, pictures.top() + 54));
     const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
     return {u"将“报告.doc”拖到“工作”文件夹中，再从“工作”文件夹右下方的空白处开始拖动鼠标，框选第一行的前三个文件夹。"_s, {},
             {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
-             {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(firstRow.adjusted(-4, -4, 4, 4)),
+             {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(bandEnd),
               .source = box(bandStart),
               .hint = u"从右下方的空白处拖出虚线框，框住第一行的前三个文件夹"_s, .hintAt = belowSecondRow},
              end(pic::kDocsFirstRowSelected)}};
