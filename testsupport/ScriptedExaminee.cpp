@@ -107,7 +107,7 @@ QString textTheHintAsks(bool wholeText) {
 // A hint that tells the learner to click the box before typing into it,
 // as its note in brackets does: "123456（先单击密码框）".
 bool hintSaysClickTheBox() {
-    static const QRegularExpression clickTheBox(QStringLiteral("单击[^|，。；“”]*框"));
+    static const QRegularExpression clickTheBox(QStringLiteral("单击[^|，。；“”（）]*框"));
     return tableText(currentStep().HintLine()).contains(clickTheBox);
 }
 

@@ -1,5 +1,7 @@
 #include "Places.h"
 
+#include "XpDrawing.h"
+
 #include "core/layout/ControlPanelLayout.h"
 #include "core/layout/MenuBarLayout.h"
 #include "core/layout/PanelLayout.h"
@@ -85,6 +87,7 @@ QPoint hintOnTaskbar() { return QPoint(twips(taskbarBlank().left() + 8), twips(k
 QRect menuTitle(int i) { return kMenuTitles.at(i); }
 QRect taskLink(int row) { return kTaskLinks.at(row); }
 QRect folderItem(int i) { return kFolderGrid.at(i); }
+QRect folderIcon(int i) { return xp::iconPictureIn(folderItem(i)); }
 QRect detailsRow(int i) { return kDetailsRows.at(i); }
 QRect categoryTile(int i) { return kCategoryGrid.at(i); }
 

@@ -386,18 +386,16 @@ bool opensWithoutTheKeyboard(const Step &s, const Step *before) {
     return kind == ActionKind::TypeMultiLine && (!before || ket::scene::actionKind(before->action) != kind);
 }
 
-void checkClickBeforeTyping(const Question &q, std::size_t i, QStringList &out) {
-    const Step &s = q.steps[i];
-    if (!opensWithoutTheKeyboard(s, i > 0 ? &q.steps[i - 1] : nullptr)) return;
+void checkClickBeforeTyping(const QString &text, const Step &s, int stepNo, QStringList &out) {
     static const QRegularExpression clickTheBox(u"单击([^|，。；“”（）]*框)"_s);
     const QRegularExpressionMatch inHint = clickTheBox.match(s.hint);
     if (!inHint.hasMatch()) {
-        out << u"step %1's box opens without the keyboard, and its hint does not say to click it"_s.arg(i + 1);
+        out << u"step %1's box opens without the keyboard, and its hint does not say to click it"_s.arg(stepNo);
         return;
     }
     const QRegularExpression inText(u"单击[^，。；]*"_s + QRegularExpression::escape(inHint.captured(1)));
-    if (!q.text.contains(inText))
-        out << u"step %1's box opens without the keyboard, and the question does not say to click the %2"_s.arg(i + 1).arg(inHint.captured(1));
+    if (!text.contains(inText))
+        out << u"step %1's box opens without the keyboard, and the question does not say to click the %2"_s.arg(stepNo).arg(inHint.captured(1));
 }
 
 // A slot's frame lies in the panel of its spot, and shows only with it.
@@ -707,9 +705,10 @@ QStringList disagreements(const Question &q) {
             checkNamesInHint(names, s, stepNo, out);
         }
         if (const auto path = pathOf(s)) checkNamesInHint(pathRowNames(*path), s, stepNo, out);
-        Clicks c = clicksOf(s);
         // The box that opens without the keyboard takes a click before the typing.
-        c.single = c.single || opensWithoutTheKeyboard(s, i > 0 ? &q.steps[i - 1] : nullptr);
+        const bool clickFirst = opensWithoutTheKeyboard(s, i > 0 ? &q.steps[i - 1] : nullptr);
+        Clicks c = clicksOf(s);
+        c.single = c.single || clickFirst;
         clicks.single = clicks.single || c.single;
         clicks.twice = clicks.twice || c.twice;
         checkClicks(withoutInstructions(s.hint), c, u"step %1's hint"_s.arg(stepNo), out);
@@ -719,7 +718,7 @@ QStringList disagreements(const Question &q) {
         checkIconPlace(s, stepNo, out);
         checkHandHolding(s, stepNo, out);
         checkTypedAsHinted(s, stepNo, out);
-        checkClickBeforeTyping(q, i, out);
+        if (clickFirst) checkClickBeforeTyping(q.text, s, stepNo, out);
         checkClearOfThePanel(s, stepNo, out);
         checkHintBesideFrames(s, stepNo, out);
     }

@@ -16,12 +16,12 @@ Unit filesUnit() {
     // "报告.doc" (below the first row's names, left of its icon) and ends
     // anywhere past the lower right of "计划.txt" short of "照片.bmp", down to
     // the window's foot: a band that overshoots below still holds the two.
-    const QRect report = folderItem(place::kReport);
+    const QRect report = place::folderIcon(place::kReport);
     const QRect plan = folderItem(place::kPlan);
-    const QRect bandStart(QPoint(place::kContent.left() + 1, folderItem(0).top() + 58),
-                          QPoint(report.center().x() - 17, report.top() + 1));
-    const QRect bandEnd(QPoint(plan.center().x() + 17, plan.top() + 37),
-                        QPoint(folderItem(place::kPhoto).center().x() - 17, place::kContent.bottom() - 1));
+    const QRect bandStart(QPoint(place::kContent.left() + 1, place::nameBox(folderItem(0)).bottom() + 4),
+                          report.topLeft() - QPoint(1, 1));
+    const QRect bandEnd(QPoint(place::folderIcon(place::kPlan).right() + 2, place::nameBox(plan).top()),
+                        QPoint(place::folderIcon(place::kPhoto).left() - 1, place::kContent.bottom() - 1));
     // The hint stands right of where the band ends, below "照片.bmp".
     const QPoint besideBandEnd(place::twips(bandEnd.right() + 5), place::twips(plan.bottom() + 4));
     return {

@@ -131,13 +131,12 @@ Question imageSlots() {
 // "图片收藏" as well, the window's corner included.
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
-    const QRect work = place::folderItem(place::kWorkFolder);
-    const QRect bandStart(QPoint(work.center().x() + 17, work.top() + 58),
-                          QPoint(place::folderItem(place::kBackupFolder).center().x() - 17, place::folderItem(5).top() + 1));
+    const QRect work = place::folderIcon(place::kWorkFolder);
+    const QRect bandStart(QPoint(work.right() + 2, place::nameBox(place::folderItem(place::kWorkFolder)).bottom() + 4),
+                          QPoint(place::folderIcon(place::kBackupFolder).left() - 1, place::folderIcon(5).top() - 1));
     // The band's hint keeps clear of the files left in the second row.
-    const QRect pictures = place::folderItem(0);
     const QRect bandEnd(QPoint(place::kContent.left() + 1, place::kContent.top() + 1),
-                        QPoint(pictures.center().x() + 16, pictures.top() + 54));
+                        QPoint(place::folderIcon(0).right() + 1, place::nameBox(place::folderItem(0)).bottom()));
     const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
     return {u"将“报告.doc”拖到“工作”文件夹中，再从“工作”文件夹右下方的空白处开始拖动鼠标，框选第一行的前三个文件夹。"_s, {},
             {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),

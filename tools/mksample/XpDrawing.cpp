@@ -345,7 +345,7 @@ void icon(QPainter &p, const QRect &r, Icon kind) {
 
 namespace {
 void labelledIcon(QPainter &p, const QRect &cell, Icon kind, const QString &text, bool selected, bool onDesktop) {
-    const QRect pic(cell.center().x() - 16, cell.top() + 2, 32, 32);
+    const QRect pic = iconPictureIn(cell);
     icon(p, pic, kind);
     if (selected) p.fillRect(pic, QColor(0x31, 0x6A, 0xC5, 90));
     p.setFont(uiFont(12));

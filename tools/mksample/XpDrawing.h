@@ -37,6 +37,8 @@ void tooltip(QPainter &p, const QRect &r, const QString &text);
 void icon(QPainter &p, const QRect &r, Icon kind);
 void desktopIcon(QPainter &p, const QRect &cell, Icon kind, const QString &label, bool selected = false);
 void folderIcon(QPainter &p, const QRect &cell, Icon kind, const QString &label, bool selected = false);
+// Where those two draw the picture in their cell: centred at its top.
+inline QRect iconPictureIn(const QRect &cell) { return QRect(cell.center().x() - 16, cell.top() + 2, 32, 32); }
 
 // Windows: the frame with its title bar; returns the client area.
 QRect window(QPainter &p, const QRect &frame, const QString &title, Icon kind);
