@@ -95,11 +95,10 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
 }
 
 // Where a question says 空白处, a press anywhere on the blank the learner
-// sees is taken: on the desktop clear of nothing but the docked panel, on
-// the taskbar up to the panel, and where a band starts beside the icons;
-// and a band that overshoots the files it takes in ends where it should.
+// sees is taken: on the desktop clear of nothing but the docked panel and on
+// the taskbar up to the panel.
 TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
-    enum class Act { RightClick, Click, BandToTarget, BandFromSource };
+    enum class Act { RightClick, Click };
     struct Case {
         int unit, question, step;
         Act act;
@@ -108,10 +107,6 @@ TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
         {0, 3, 1, Act::RightClick, {{300, 560}, {30, 480}, {440, 20}, {600, 300}, {780, 330}}}, // the desktop's menu
         {2, 5, 1, Act::RightClick, {{110, 584}, {300, 584}, {450, 584}}},                        // the taskbar's menu
         {5, 3, 1, Act::Click, {{300, 560}, {700, 200}, {20, 500}}},                              // goes on at step 3
-        {1, 5, 1, Act::BandToTarget, {{210, 186}, {245, 218}}},                                  // above and left of 报告.doc
-        {3, 4, 2, Act::BandToTarget, {{505, 186}, {575, 219}}},                                  // below and right of 工作
-        {1, 5, 1, Act::BandFromSource, {{400, 280}, {460, 500}}},                                // past 计划.txt
-        {3, 4, 2, Act::BandFromSource, {{216, 119}, {260, 170}}},                                // past 图片收藏
     };
     for (const Case &c : cases) {
         for (const QPoint &at : c.points) {
@@ -123,29 +118,56 @@ TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
             const std::string where = std::to_string(c.unit) + "/" + std::to_string(c.question) + " at (" +
                                       std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
             const size_t menus = rig.dialogs.popupCalls.size();
-            switch (c.act) {
-            case Act::RightClick:
+            if (c.act == Act::RightClick) {
                 ket::testsupport::input::click(desk, at, Qt::RightButton);
                 EXPECT_EQ(rig.dialogs.popupCalls.size(), menus + 1) << where << ": no menu opened";
-                break;
-            case Act::Click:
+            } else {
                 ket::testsupport::input::click(desk, at);
                 EXPECT_EQ(ModData.StepNo, 3) << where;
-                break;
-            case Act::BandToTarget: {
-                QWidget &target = *FrmMain_->Label1.widget();
-                ket::testsupport::input::drag(desk, at, desk, target.mapTo(&desk, target.rect().center()));
-                EXPECT_GT(ModData.StepNo, c.step) << where;
-                break;
-            }
-            case Act::BandFromSource: {
-                QWidget &source = *FrmMain_->Label4.widget();
-                ket::testsupport::input::drag(desk, source.mapTo(&desk, source.rect().center()), desk, at);
-                EXPECT_GT(ModData.StepNo, c.step) << where;
-                break;
-            }
             }
         }
+    }
+}
+
+// A rubber band is taken wherever it starts on the side the question names
+// and ends, as long as it takes in the files named and no other: from the
+// blank beside an icon as from above it, ending past the files or beside
+// them.  A band that misses a file, takes in one more or starts on the other
+// side is not.
+TEST_F(SampleQuestions, ARubberBandIsTakenWhereverItTakesInTheNamedFilesAlone) {
+    struct Case {
+        int unit, question, step;
+        QPoint from, to; // pixels of the desktop, clear of the docked panel
+        bool taken;
+    } cases[] = {
+        // 报告.doc and 计划.txt, from the upper left.
+        {1, 5, 1, {205, 178}, {455, 560}, true},  // the blank's far corners
+        {1, 5, 1, {279, 253}, {358, 222}, true},  // its near corners
+        {1, 5, 1, {215, 240}, {420, 240}, true},  // beside the icons
+        {1, 5, 1, {230, 180}, {400, 300}, true},  // just under the first row's names
+        {1, 5, 1, {215, 240}, {340, 300}, false}, // misses 计划.txt
+        {1, 5, 1, {215, 240}, {520, 300}, false}, // takes in 照片.bmp
+        {1, 5, 1, {215, 150}, {420, 300}, false}, // takes in the first row
+        {1, 5, 1, {420, 300}, {215, 190}, false}, // from the lower right
+        // The first row's first three folders, from below and right of 工作.
+        {3, 4, 2, {494, 190}, {230, 130}, true},  // just below and right of 工作's middle
+        {3, 4, 2, {577, 221}, {205, 111}, true},  // the blank's far corners
+        {3, 4, 2, {468, 127}, {279, 158}, true},  // its near corners
+        {3, 4, 2, {530, 140}, {250, 120}, true},  // beside 工作's icon
+        {3, 4, 2, {530, 190}, {300, 120}, false}, // misses 图片收藏
+        {3, 4, 2, {600, 190}, {230, 120}, false}, // takes in 备份
+        {3, 4, 2, {530, 240}, {230, 120}, false}, // takes in the second row
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(startUnit(c.unit));
+        showQuestion(c.question);
+        for (int tries = 0; ModData.StepNo < c.step && tries < c.step; ++tries) ASSERT_TRUE(examinee->answerStep());
+        ASSERT_EQ(ModData.StepNo, c.step);
+        QWidget &desk = *FrmMain_->widget();
+        ket::testsupport::input::drag(desk, c.from, desk, c.to);
+        EXPECT_EQ(ModData.StepNo > c.step, c.taken)
+            << c.unit << "/" << c.question << " from (" << c.from.x() << ", " << c.from.y() << ") to (" << c.to.x()
+            << ", " << c.to.y() << ")";
     }
 }
 

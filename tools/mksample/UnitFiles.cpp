@@ -1,3 +1,4 @@
+#include "Bands.h"
 #include "CommonSteps.h"
 #include "PictureIds.h"
 #include "Places.h"
@@ -12,18 +13,12 @@ using place::box;
 using place::folderItem;
 
 Unit filesUnit() {
-    // The rubber band starts anywhere in the blank above and left of
-    // "报告.doc" (below the first row's names, left of its icon) and ends
-    // anywhere past the lower right of "计划.txt" short of "照片.bmp", down to
-    // the window's foot: a band that overshoots below still holds the two.
-    const QRect report = place::folderIcon(place::kReport);
+    // The rubber band starts anywhere above and left of "报告.doc" and ends
+    // anywhere below and right of "计划.txt" that takes in the two alone.
+    const band::Boxes band = band::boxesFor(band::docsItems({u"报告.doc"_s, u"计划.txt"_s}), place::kContent, band::From::UpperLeft);
     const QRect plan = folderItem(place::kPlan);
-    const QRect bandStart(QPoint(place::kContent.left() + 1, place::nameBox(folderItem(0)).bottom() + 4),
-                          report.topLeft() - QPoint(1, 1));
-    const QRect bandEnd(QPoint(place::folderIcon(place::kPlan).right() + 2, place::nameBox(plan).top()),
-                        QPoint(place::folderIcon(place::kPhoto).left() - 1, place::kContent.bottom() - 1));
     // The hint stands right of where the band ends, below "照片.bmp".
-    const QPoint besideBandEnd(place::twips(bandEnd.right() + 5), place::twips(plan.bottom() + 4));
+    const QPoint besideBandEnd(place::twips(band.end.right() + 5), place::twips(plan.bottom() + 4));
     return {
         u"文件和文件夹管理"_s,
         {
@@ -49,8 +44,8 @@ Unit filesUnit() {
                .source = box(folderItem(place::kPhoto)), .cursor = ket::scene::cursorSlotText(u'M', u'0', 1),
                .hint = u"将“照片.bmp”拖到“图片收藏”文件夹上"_s},
               end(pic::kDocsPhotoMoved)}},
-            {u"在“我的文档”窗口中，用鼠标框选的方法同时选中“报告.doc”和“计划.txt”两个文件。"_s, {},
-             {{.action = u"0040"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(bandEnd), .source = box(bandStart),
+            {u"在“我的文档”窗口中，从“报告.doc”左上方的空白处开始拖动鼠标，用框选的方法同时选中“报告.doc”和“计划.txt”两个文件。"_s, {},
+             {{.action = u"0040"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(band.end), .source = box(band.start),
                .cursor = ket::scene::cursorSlotText(u'S', u'0', 2),
                .hint = u"从“报告.doc”左上方的空白处拖动鼠标，|框住两个文件"_s,
                .hintAt = besideBandEnd},

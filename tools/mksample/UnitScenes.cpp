@@ -1,3 +1,4 @@
+#include "Bands.h"
 #include "CommonSteps.h"
 #include "PictureIds.h"
 #include "Places.h"
@@ -125,25 +126,21 @@ Question imageSlots() {
              end(pic::kDesktop)}};
 }
 
-// A drag from a source box and a rubber band over the folder's files.  The
-// band starts anywhere in the blank below and right of "工作", short of
-// "备份" and of the second row, and ends anywhere up and left that takes in
-// "图片收藏" as well, the window's corner included.
+// A drag from a source box and a rubber band over the folder's files: the
+// band starts anywhere below and right of "工作" and ends anywhere up and
+// left that takes in the first row's first three folders alone.
 Question dragAndBand() {
     const QRect firstRow = place::folderItem(0).united(place::folderItem(2));
-    const QRect work = place::folderIcon(place::kWorkFolder);
-    const QRect bandStart(QPoint(work.right() + 2, place::nameBox(place::folderItem(place::kWorkFolder)).bottom() + 4),
-                          QPoint(place::folderIcon(place::kBackupFolder).left() - 1, place::folderIcon(5).top() - 1));
+    const band::Boxes band = band::boxesFor(band::docsItems({u"图片收藏"_s, u"我的音乐"_s, u"工作"_s}, place::kReport),
+                                            place::kContent, band::From::LowerRight);
     // The band's hint keeps clear of the files left in the second row.
-    const QRect bandEnd(QPoint(place::kContent.left() + 1, place::kContent.top() + 1),
-                        QPoint(place::folderIcon(0).right() + 1, place::nameBox(place::folderItem(0)).bottom()));
     const QPoint belowSecondRow(place::twips(firstRow.left()), place::twips(place::folderItem(place::kReport).bottom() + 8));
     return {u"将“报告.doc”拖到“工作”文件夹中，再从“工作”文件夹右下方的空白处开始拖动鼠标，框选第一行的前三个文件夹。"_s, {},
             {{.action = u"0050"_s, .back = pic::kDocs, .object = u"EE"_s, .target = box(place::folderItem(place::kWorkFolder)),
               .source = box(place::folderItem(place::kReport)), .cursor = cursorSlotText(u'M', u'0', 1),
               .hint = u"将“报告.doc”拖到“工作”文件夹上"_s},
-             {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(bandEnd),
-              .source = box(bandStart),
+             {.action = u"0040"_s, .back = pic::kDocsReportMoved, .object = u"EE"_s, .target = box(band.end),
+              .source = box(band.start),
               .hint = u"从右下方的空白处拖出虚线框，框住第一行的前三个文件夹"_s, .hintAt = belowSecondRow},
              end(pic::kDocsFirstRowSelected)}};
 }

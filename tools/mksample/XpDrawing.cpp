@@ -1,6 +1,7 @@
 #include "XpDrawing.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -344,23 +345,31 @@ void icon(QPainter &p, const QRect &r, Icon kind) {
 }
 
 namespace {
+// Long names wrap onto a second line below the cell, as XP lets them.
+constexpr int kLabelFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+QRect labelSpace(const QRect &cell) { return QRect(cell.left() - 10, cell.top() + 37, cell.width() + 20, 32); }
+
 void labelledIcon(QPainter &p, const QRect &cell, Icon kind, const QString &text, bool selected, bool onDesktop) {
     const QRect pic = iconPictureIn(cell);
     icon(p, pic, kind);
     if (selected) p.fillRect(pic, QColor(0x31, 0x6A, 0xC5, 90));
     p.setFont(uiFont(12));
-    // Long names wrap onto a second line below the cell, as XP lets them.
-    const QRect textRect(cell.left() - 10, cell.top() + 37, cell.width() + 20, 32);
-    const QRect used = p.fontMetrics().boundingRect(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
-    if (selected) p.fillRect(used.adjusted(-2, 0, 2, 0), kSelection);
+    const QRect textRect = labelSpace(cell);
+    if (selected) p.fillRect(iconLabelIn(cell, text).adjusted(-2, 0, 2, 0), kSelection);
     if (onDesktop && !selected) {
         p.setPen(QColor(0, 0, 0, 160));
-        p.drawText(textRect.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        p.drawText(textRect.translated(1, 1), kLabelFlags, text);
     }
     p.setPen(onDesktop || selected ? Qt::white : Qt::black);
-    p.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(textRect, kLabelFlags, text);
 }
 } // namespace
+
+QRect iconLabelIn(const QRect &cell, const QString &label) {
+    // Measured on a picture like the ones drawn, at their 96 dots an inch.
+    static const QImage picture(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(uiFont(12), &picture).boundingRect(labelSpace(cell), kLabelFlags, label);
+}
 
 void desktopIcon(QPainter &p, const QRect &cell, Icon kind, const QString &text, bool selected) {
     labelledIcon(p, cell, kind, text, selected, true);

@@ -39,6 +39,8 @@ void desktopIcon(QPainter &p, const QRect &cell, Icon kind, const QString &label
 void folderIcon(QPainter &p, const QRect &cell, Icon kind, const QString &label, bool selected = false);
 // Where those two draw the picture in their cell: centred at its top.
 inline QRect iconPictureIn(const QRect &cell) { return QRect(cell.center().x() - 16, cell.top() + 2, 32, 32); }
+// Where they draw the label's text under it, as many lines as it wraps into.
+QRect iconLabelIn(const QRect &cell, const QString &label);
 
 // Windows: the frame with its title bar; returns the client area.
 QRect window(QPainter &p, const QRect &frame, const QString &title, Icon kind);

@@ -1,0 +1,47 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Rubber bands over a folder's icons.  A band takes in every icon whose
+// picture or name it touches; the program takes a band that starts in the
+// step's start box and ends in its end box, so those boxes are as large as
+// the places a learner may start and end a band that takes in what the
+// question names, and nothing else.
+namespace sample::band {
+
+struct Item {
+    QRect icon;
+    QRect name;
+    bool wanted = false;
+};
+
+// The icons a folder view draws for `names`, in its grid, the ones named in
+// `wanted` marked.
+std::vector<Item> folderItems(const QStringList &names, const QStringList &wanted);
+// ... those of "My Documents", without the entry `removed` where it is one.
+std::vector<Item> docsItems(const QStringList &wanted, int removed = -1);
+
+// Whether the band between two corners takes in the wanted items and no other.
+bool takesInWhatIsWanted(QPoint from, QPoint to, const std::vector<Item> &items);
+
+// Where the band starts: above and left of what it takes in, or below and
+// right of it.
+enum class From { UpperLeft, LowerRight };
+
+struct Boxes {
+    QRect start;
+    QRect end;
+};
+
+// Every band from a point of `start` to a point of `end` takes in what is wanted.
+bool everyBandTakesInWhatIsWanted(const Boxes &boxes, const std::vector<Item> &items);
+
+// The start and end boxes within `area`, grown from the wanted items'
+// corners a pixel at a time, each side in turn, for as long as every band
+// between them still takes in what is wanted.
+Boxes boxesFor(const std::vector<Item> &items, const QRect &area, From from);
+
+} // namespace sample::band
