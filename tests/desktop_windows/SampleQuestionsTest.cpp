@@ -94,6 +94,26 @@ TEST_F(SampleQuestions, TheTextAHintAsksForIsTakenInTheBoxAsItOpens) {
     }
 }
 
+// A message box asking to confirm a deletion takes what its default button
+// and access key take: Enter and Y, as well as a click on "是".
+TEST_F(SampleQuestions, AConfirmationTakesEnterAndItsAccessKey) {
+    struct Case { int unit, question, step; } cases[] = {
+        {0, 5, 2}, // the selected file deleted with the keyboard
+        {0, 6, 2}, // a folder dragged to the Recycle Bin
+        {1, 3, 2}, // a folder deleted from its shortcut menu
+    };
+    for (const Case &c : cases) {
+        for (int key : {int(forms::vbKeyReturn), int('Y')}) {
+            ASSERT_TRUE(startUnit(c.unit));
+            showQuestion(c.question);
+            for (int tries = 0; ModData.StepNo < c.step && tries < c.step; ++tries) ASSERT_TRUE(examinee->answerStep());
+            ASSERT_EQ(ModData.StepNo, c.step);
+            examinee->key(key);
+            EXPECT_EQ(ModData.StepNo, c.step + 1) << c.unit << "/" << c.question << " key " << key;
+        }
+    }
+}
+
 // Where a question says 空白处, a press anywhere on the blank the learner
 // sees is taken: on the desktop clear of nothing but the docked panel and on
 // the taskbar up to the panel.

@@ -669,7 +669,7 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         {"a target under My Computer's panel, its spot framed", myComputerSpot, nullptr},
     };
     for (const CheckCase &c : cases) {
-        const sample::Question question{QStringLiteral("完成本题。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
+        const sample::Question question{QStringLiteral("完成本题，最后按“确定”。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
         if (!c.refusedFor) {
             EXPECT_TRUE(sample::disagreements(question).isEmpty())
                 << c.what << ": " << sample::disagreements(question).join(u"; ").toStdString();
@@ -677,7 +677,7 @@ TEST(SampleChecks, HandHoldingHintsStandClearOfThePanelAndFrameTheirClick) {
         }
         // The refusal names the unit, the question and the hint as shown.
         const std::string why = refusal({{QStringLiteral("u"), {question}}});
-        EXPECT_NE(why.find("unit 1 question 1 (完成本题。): step 1's hint “"), std::string::npos) << c.what << ": " << why;
+        EXPECT_NE(why.find("unit 1 question 1 (完成本题，最后按“确定”。): step 1's hint “"), std::string::npos) << c.what << ": " << why;
         EXPECT_NE(why.find(c.refusedFor), std::string::npos) << c.what << ": " << why;
     }
 }
@@ -735,7 +735,7 @@ TEST(SampleChecks, HintsWorkWhereTheExamineeMeetsThem) {
          "step 1 is acted on under the question panel"},
     };
     for (const CheckCase &c : cases) {
-        const sample::Question question{QStringLiteral("完成本题。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
+        const sample::Question question{QStringLiteral("完成本题，最后按“确定”。"), {}, {c.step, sample::end(QStringLiteral("100001"))}};
         const QStringList found = sample::disagreements(question);
         if (!c.refusedFor) EXPECT_TRUE(found.isEmpty()) << c.what << ": " << found.join(u"; ").toStdString();
         else EXPECT_NE(found.join(u"; ").toStdString().find(c.refusedFor), std::string::npos) << c.what << ": " << found.join(u"; ").toStdString();
@@ -761,6 +761,9 @@ TEST(SampleChecks, TheTextsSayWhatTheScreenDoesNotShow) {
     const sample::Step notes = typing("0027", QStringLiteral("第一行"), QStringLiteral("第一行（先单击备注框）"));
     const sample::Step moreNotes = typing("0027", QStringLiteral("第二行"), {});
     const sample::Step click = clickWithHint(QStringLiteral("单击“报告.doc”"), {300, 150});
+    const sample::Step ok = clickWithHint(QStringLiteral("单击“确定”按钮"), {300, 150});
+    sample::Step yesOrEnter = clickWithHint(QStringLiteral("单击“是”按钮"), {300, 150});
+    yesOrEnter.slotB = ket::scene::keySlotText(0, 'Y') + ket::scene::keySlotText(0, 13);
     struct Case {
         const char *what;
         const char16_t *text;
@@ -786,6 +789,19 @@ TEST(SampleChecks, TheTextsSayWhatTheScreenDoesNotShow) {
          "sends the examinee to the hints"},
         {"a question that names the prompt program", u"单击“命令提示符”。", {click}, nullptr},
         {"a question about tooltips", u"单击“报告.doc”，看看有没有提示信息。", {click}, nullptr},
+        {"a question that follows the hints", u"根据提示单击其中的文件。", {click}, "sends the examinee to the hints"},
+        {"... as they say", u"参照提示单击其中的文件。", {click}, "sends the examinee to the hints"},
+        {"... after a look", u"看提示单击文件。", {click}, "sends the examinee to the hints"},
+        {"... by them", u"依提示完成操作。", {click}, "sends the examinee to the hints"},
+        {"a question that sends the examinee to the red box", u"单击红色框中的文件。", {click}, "sends the examinee to the hints"},
+        {"... to the red frame", u"单击红色边框内的文件。", {click}, "sends the examinee to the hints"},
+        {"a question that closes a dialog called a prompt", u"单击“报告.doc”，再按回车键关闭提示对话框。", {click}, nullptr},
+        {"a dialog closed by 确定, which the question names", u"设置“只读”，并单击“确定”按钮。", {click, ok}, nullptr},
+        {"a dialog closed by 确定, which the question leaves out", u"单击“报告.doc”，设置“只读”。", {click, ok},
+         "step 2 waits for “确定”, which the question does not name"},
+        {"a message that Enter closes as well", u"单击“报告.doc”，删除它。", {click, yesOrEnter}, nullptr},
+        {"a message that Enter does not close", u"单击“报告.doc”，删除它。", {click, clickWithHint(QStringLiteral("单击“是”按钮"), {300, 150})},
+         "step 2 waits for “是”"},
     };
     for (const Case &c : cases) {
         sample::Question question{QString::fromUtf16(c.text), {}, c.steps};
@@ -816,6 +832,27 @@ TEST(SampleChecks, OnlyOneHintCanStandOnTheTextTablesLastLine) {
 }
 
 
+// Bank pictures 100000, 100001, ... drawn by `pictures`, their texts read
+// off the drawing as the generator reads them.
+sample::WrittenPictures numberedPictures(const std::vector<std::function<void(QPainter &)>> &pictures) {
+    sample::WrittenPictures written{{}, {QStringLiteral("1100W1")}, {}};
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        const QString id = QString::number(100000 + n);
+        written.bank.insert(id);
+        written.texts[id] = sample::drawnTexts({800, 600}, pictures[n]);
+    }
+    return written;
+}
+
+// A step with an input box over `box` (pixels) on bank picture `back`.
+sample::Step boxStep(const char *action, int back, QRect box) {
+    sample::Step s;
+    s.action = QString::fromLatin1(action);
+    s.back = QString::number(100000 + back);
+    s.input = px(box.x(), box.y(), box.width(), box.height());
+    return s;
+}
+
 // A typing step whose box stands over a name its picture draws, and which
 // does not take that name as its answer, renames: the scenes after it show
 // the new name.  What a picture shows is read off its drawing, so the cases
@@ -827,23 +864,15 @@ TEST(SampleChecks, ScenesAfterARenameNoLongerShowTheOldName) {
     const auto drawn = [](QRect at, const QString &text, int flags = Qt::AlignLeft) {
         return [=](QPainter &p) { p.drawText(at, flags, text); };
     };
-    const std::function<void(QPainter &)> pictures[] = {
+    const std::vector<std::function<void(QPainter &)>> pictures = {
         drawn(nameBox, QStringLiteral("报告.doc")),                            // 100000: the name in its box
         drawn(below, QStringLiteral("报告.doc")),                              // 100001: the old name
         drawn(below, QStringLiteral("年度报告.doc")),                          // 100002: the new name
         drawn(below, QStringLiteral("确实要把“报告.doc”放入回收站吗？")),      // 100003: quoted in a message
         drawn(QRect(200, 240, 30, 40), QStringLiteral("报告.doc"), Qt::TextWordWrap), // 100004: wrapped
     };
-    sample::WrittenPictures written{{}, {QStringLiteral("1100W1")}, {}};
-    for (int n = 0; n < int(std::size(pictures)); ++n) {
-        const QString id = QString::number(100000 + n);
-        written.bank.insert(id);
-        written.texts[id] = sample::drawnTexts({800, 600}, pictures[n]);
-    }
-    sample::Step rename;
-    rename.action = QStringLiteral("0020");
-    rename.back = QStringLiteral("100000");
-    rename.input = px(nameBox.x(), nameBox.y(), nameBox.width(), nameBox.height());
+    const sample::WrittenPictures written = numberedPictures(pictures);
+    sample::Step rename = boxStep("0020", 0, nameBox);
     rename.answer = QStringLiteral("年度报告.doc|年度报告");
     sample::Step keepingTheName = rename;
     keepingTheName.answer = QStringLiteral("报告.doc|年度报告.doc");
@@ -868,6 +897,52 @@ TEST(SampleChecks, ScenesAfterARenameNoLongerShowTheOldName) {
     };
     for (const Case &c : cases) {
         const std::vector<sample::Unit> units{{QStringLiteral("u"), {{QStringLiteral("改名。"), {}, c.steps}}}};
+        const std::string why = refusal(units, written);
+        if (!c.refusedFor) EXPECT_EQ(why, "") << c.what;
+        else EXPECT_NE(why.find(std::string("unit 1 question 1 (改名。): ") + c.refusedFor), std::string::npos)
+            << c.what << ": " << why;
+    }
+}
+
+// While the part of a name that a step selected is typed over, the rest of
+// the name stays in view round the box that takes the typing.
+TEST(SampleChecks, TheRestOfANameStaysInViewWhileAPartIsTypedOver) {
+    forms::ensureApplication();
+    const QRect nameBox(200, 200, 130, 18);
+    const QRect part(240, 200, 40, 18); // where "工作报告" stands
+    const auto drawn = [](std::vector<std::pair<QRect, QString>> texts) {
+        return [=](QPainter &p) {
+            for (const auto &[at, text] : texts) p.drawText(at, Qt::AlignLeft, text);
+        };
+    };
+    const std::vector<std::function<void(QPainter &)>> pictures = {
+        drawn({{nameBox, QStringLiteral("年度工作报告.doc")}}),                                           // 100000
+        drawn({{QRect(200, 200, 38, 18), QStringLiteral("年度")}, {QRect(282, 200, 48, 18), QStringLiteral(".doc")}}), // 100001
+        drawn({{QRect(282, 200, 48, 18), QStringLiteral(".doc")}}),                                       // 100002
+    };
+    const sample::WrittenPictures written = numberedPictures(pictures);
+    sample::Step select = boxStep("0023", 0, nameBox);
+    select.initText = QStringLiteral("年度工作报告.doc");
+    select.answer = select.hint = QStringLiteral("工作报告");
+    const auto typing = [](QRect box, int picture) {
+        sample::Step s = boxStep("0024", picture, box);
+        s.answer = QStringLiteral("练习");
+        return s;
+    };
+    struct Case {
+        const char *what;
+        sample::Step then;
+        const char *refusedFor; // nullptr: passes
+    } cases[] = {
+        {"the box in the part's place, the rest drawn round it", typing(part, 1), nullptr},
+        {"the box over the whole name", typing(nameBox, 1), "step 2 hides “年度”, the part of the name step 1 left"},
+        {"the box over the name still drawn whole", typing(nameBox, 0), "step 2 hides “.doc”"},
+        {"a picture that leaves out the name's start", typing(part, 2), "step 2 hides “年度”"},
+        {"a box outside the name", typing(part.translated(0, 40), 1), "step 2's box is not in the place of the part step 1 selects"},
+    };
+    for (const Case &c : cases) {
+        const std::vector<sample::Unit> units{
+            {QStringLiteral("u"), {{QStringLiteral("改名。"), {}, {select, c.then, sample::end(QStringLiteral("100000"))}}}}};
         const std::string why = refusal(units, written);
         if (!c.refusedFor) EXPECT_EQ(why, "") << c.what;
         else EXPECT_NE(why.find(std::string("unit 1 question 1 (改名。): ") + c.refusedFor), std::string::npos)

@@ -7,6 +7,7 @@
 
 #include "common/RuntimeError.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -145,6 +146,25 @@ std::vector<Picture> bankPictures() {
                [annualReport](QPainter &p) { docs(p, docsWithReport(annualReport, {.pane = Pane::Search})); }),
         screen(pic::kDocsRenamingAnnualReport,
                [annualReport](QPainter &p) { docs(p, docsWithReport(annualReport, {.editing = place::kReport})); }),
+        // What is left of the name round the part selected, as the box
+        // showed it, while the next box, framed, takes the part's place.
+        screen(pic::kDocsReplacingPart,
+               [annualReport](QPainter &p) {
+                   docs(p, docsWithReport(QString(), {.editing = place::kReport}));
+                   const QRect name = place::nameBox(place::folderItem(place::kReport));
+                   xp::inputField(p, place::namePartIn(name, annualReport, 2, 4), QString());
+                   p.setFont(place::nameBoxFont());
+                   p.setPen(Qt::black);
+                   // On one baseline, centred as a text box centres its line,
+                   // and underlined as that box's style has it.
+                   const QFontMetrics metrics(p.font(), p.device());
+                   const int baseline = name.top() + (name.height() - metrics.height() + 1) / 2 + metrics.ascent();
+                   for (const auto &[from, length] : {std::pair{0, 2}, std::pair{6, 4}}) {
+                       const QRect part = place::namePartIn(name, annualReport, from, length);
+                       p.drawText(QPoint(part.left(), baseline), annualReport.mid(from, length));
+                       p.drawLine(part.left(), baseline + 2, part.right(), baseline + 2);
+                   }
+               }),
         screen(pic::kDocsAnnualPractice, [](QPainter &p) { docs(p, docsWithReport(QStringLiteral("年度练习.doc"))); }),
         screen(pic::kDocsReportMoved, [](QPainter &p) { docs(p, docsWithout(place::kReport)); }),
         screen(pic::kDocsFirstRowSelected, [](QPainter &p) { docs(p, docsWithout(place::kReport, {0, 1, 2})); }),

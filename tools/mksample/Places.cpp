@@ -6,6 +6,9 @@
 #include "core/layout/MenuBarLayout.h"
 #include "core/layout/PanelLayout.h"
 
+#include <QFontMetrics>
+#include <QImage>
+
 #include <cmath>
 
 namespace sample::place {
@@ -156,5 +159,20 @@ QRect withCaption(const QRect &checkBox) {
 }
 
 QRect nameBox(const QRect &icon) { return QRect(icon.left() - 10, icon.top() + 37, icon.width() + 20, 18); }
+
+QFont nameBoxFont() {
+    QFont f(QStringLiteral("黑体"));
+    f.setPixelSize(12); // 9 points at 96 dots an inch
+    return f;
+}
+
+QRect namePartIn(const QRect &box, const QString &name, qsizetype from, qsizetype length) {
+    // The box's text starts two pixels in from its left edge.
+    constexpr int kTextInset = 2;
+    static const QImage picture(1, 1, QImage::Format_RGB32);
+    const QFontMetrics metrics(nameBoxFont(), &picture);
+    return QRect(box.left() + kTextInset + metrics.horizontalAdvance(name.left(from)), box.top(),
+                 metrics.horizontalAdvance(name.mid(from, length)), box.height());
+}
 
 } // namespace sample::place

@@ -3,6 +3,7 @@
 
 #include "core/layout/Geometry.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -156,5 +157,11 @@ QRect withCaption(const QRect &checkBox);
 
 // The name under an icon (desktop or folder), where a new name is typed.
 QRect nameBox(const QRect &icon);
+// The font the program shows a name box's text in where the step's style
+// asks for 9-point 黑体, and where, in `box`, the part of `name` from
+// character `from`, `length` long, stands when the box holds the name
+// left-aligned.
+QFont nameBoxFont();
+QRect namePartIn(const QRect &box, const QString &name, qsizetype from, qsizetype length);
 
 } // namespace sample::place

@@ -16,6 +16,7 @@
 #include "core/scene/ActionCode.h"
 #include "core/scene/ActionSlot.h"
 #include "core/scene/HintText.h"
+#include "core/scene/KeySlot.h"
 #include "core/scene/PictureNames.h"
 #include "core/scene/PopupCode.h"
 #include "core/scene/StepRecord.h"
@@ -639,6 +640,12 @@ const QList<DrawnText> &textsOf(const WrittenPictures &written, const QString &p
     return texts == written.texts.end() ? none : texts->second;
 }
 
+// The picture a step shows: its own, or the last one where it names
+// "888888" or a picture that is not there.
+void followPicture(QString &shown, const Step &s, const WrittenPictures &written) {
+    if (s.back != ket::scene::kKeepPicture && !written.absentOnPurpose.count(s.back)) shown = s.back;
+}
+
 bool underTheBox(const std::optional<Box> &input, const QRect &text) {
     return input && place::pixelsOf(*input).contains(text.center());
 }
@@ -670,8 +677,7 @@ void checkRenamedNamesGone(const Question &q, const WrittenPictures &written, QS
     for (std::size_t i = 0; i < q.steps.size(); ++i) {
         const Step &s = q.steps[i];
         const int stepNo = int(i) + 1;
-        // "888888" keeps the last picture, and so does one that is not there.
-        if (s.back != ket::scene::kKeepPicture && !written.absentOnPurpose.count(s.back)) shown = s.back;
+        followPicture(shown, s, written);
         const QList<DrawnText> &picture = textsOf(written, shown);
         for (const DrawnText &t : readings(picture)) {
             if (underTheBox(s.input, t.at)) continue;
@@ -681,6 +687,59 @@ void checkRenamedNamesGone(const Question &q, const WrittenPictures &written, QS
             }
         }
         for (const QString &name : namesTypedOver(s, picture)) renamed.emplace_back(name, stepNo);
+    }
+}
+
+// Where a step selects part of a name and the next one types over it, the
+// learner keeps seeing the rest of the name round what is typed: the next
+// box lies in the first one's place, and its picture draws the name's other
+// parts in that place, clear of the box.
+void checkReplacedPartInView(const Question &q, const WrittenPictures &written, QStringList &out) {
+    QString shown;
+    for (std::size_t i = 0; i < q.steps.size(); ++i) {
+        const Step &s = q.steps[i];
+        followPicture(shown, s, written);
+        if (i == 0 || !s.input) continue;
+        const Step &selecting = q.steps[i - 1];
+        if (ket::scene::actionKind(selecting.action) != ActionKind::SelectText || !selecting.input) continue;
+        const QRect place = place::pixelsOf(*selecting.input);
+        const QRect box = place::pixelsOf(*s.input);
+        const qsizetype at = selecting.initText.indexOf(selecting.answer);
+        if (!place.contains(box) || at < 0) {
+            out << u"step %1's box is not in the place of the part step %2 selects"_s.arg(i + 1).arg(i);
+            continue;
+        }
+        const QList<DrawnText> &picture = textsOf(written, shown);
+        for (const QString &part : {selecting.initText.left(at), selecting.initText.mid(at + selecting.answer.size())}) {
+            const bool inView = part.isEmpty() || std::any_of(picture.begin(), picture.end(), [&](const DrawnText &t) {
+                return t.text.trimmed() == part && place.contains(t.at.center()) && !box.intersects(t.at);
+            });
+            if (!inView) out << u"step %1 hides “%2”, the part of the name step %3 left"_s.arg(i + 1).arg(part).arg(i);
+        }
+    }
+}
+
+// A dialog is closed by the button that takes what was set, and nothing on
+// the screen says that the course waits for it: a step that clicks 确定,
+// 是 or 完成 is named by the question, unless Enter (the dialog's default
+// button) is taken too.  A question shown as a picture is read by its
+// picture's own checks.
+bool takesEnter(const Step &s) {
+    const ket::scene::StepRecord r = recordOf(s);
+    for (int i = 1; i <= ket::scene::Field::kKeySlots; ++i)
+        if (ket::scene::keySlot(r, i) == ket::scene::KeyStroke{0, 13}) return true;
+    return false;
+}
+
+void checkClosingButtons(const Question &q, QStringList &out) {
+    if (q.text.isEmpty()) return;
+    static const QRegularExpression clicksAButton(u"单击“(确定|是|完成)”"_s);
+    const QStringList named = quoted(q.text);
+    for (std::size_t i = 0; i < q.steps.size(); ++i) {
+        const Step &s = q.steps[i];
+        const QRegularExpressionMatch m = clicksAButton.match(s.hint);
+        if (m.hasMatch() && !named.contains(m.captured(1)) && !takesEnter(s))
+            out << u"step %1 waits for “%2”, which the question does not name"_s.arg(i + 1).arg(m.captured(1));
     }
 }
 
@@ -723,8 +782,11 @@ QStringList disagreements(const Question &q) {
         checkHintBesideFrames(s, stepNo, out);
     }
     if (named && !taken) out << u"names a right click, but no step takes one"_s;
-    // A paper shows the question alone, with no hint and no frame.
-    static const QRegularExpression toTheHints(u"手把手|操作演示|红框|红色方框|按[^，。；]{0,8}提示"_s);
+    checkClosingButtons(q, out);
+    // A paper shows the question alone, with no hint and no frame.  A
+    // dialog called a prompt (提示对话框) is no hint.
+    static const QRegularExpression toTheHints(
+        u"手把手|操作演示|红框|红色[^，。；]{0,2}框|(?:按|根据|参照|参考|依|照|看)[^，。；]{0,8}?提示(?!对话框|框|窗|信息|符|音)"_s);
     if (q.text.contains(toTheHints)) out << u"its text sends the examinee to the hints, which a paper does not show"_s;
     checkClicks(q.text, clicks, u"its text"_s, out);
     return out;
@@ -739,6 +801,7 @@ void checkQuestions(const std::vector<Unit> &units, const WrittenPictures &writt
             QStringList found = disagreements(question);
             checkPictures(question, written, found);
             checkRenamedNamesGone(question, written, found);
+            checkReplacedPartInView(question, written, found);
             for (const Step &s : question.steps)
                 if (losesHintLine(s) && !s.hint.isEmpty() && !lastLineHints.contains(s.hint)) {
                     lastLineHints << s.hint;

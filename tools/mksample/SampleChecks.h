@@ -32,7 +32,8 @@ namespace sample {
 //   the step before did not show) is one the hint and the question say to
 //   click before typing;
 // - the question's text stands on its own, as a paper shows it: it does not
-//   send the examinee to the hints or the red frames.
+//   send the examinee to the hints or the red frames, and it names the
+//   button (确定, 是, 完成) that a step waits for, where Enter is not taken.
 QStringList disagreements(const Question &question);
 
 // The pictures the generator writes, by file name without ".rar": the
@@ -49,7 +50,8 @@ struct WrittenPictures {
 // Throws std::runtime_error listing every question that disagrees, names a
 // picture that is not written, cuts its record short of a hint that the
 // text table's last line cannot show (a short record reads that line), or
-// shows a name again in a scene after a step of it typed a new one.
+// shows a name again in a scene after a step of it typed a new one, or
+// hides the rest of a name while the part a step selected is typed over.
 void checkQuestions(const std::vector<Unit> &units, const WrittenPictures &written);
 
 } // namespace sample

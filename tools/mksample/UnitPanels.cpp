@@ -105,7 +105,7 @@ Unit panelsUnit() {
             question(u"在“控制面板”的经典视图中打开“辅助功能选项”。"_s,
                      doubleClick(pic::kControlPanelClassic, u"N1"_s, u"A1"_s, u"41", u"双击“辅助功能选项”"_s),
                      pic::kControlPanelClassic),
-            question(u"在“我的电脑”窗口中查看本地磁盘 (C:) 的属性。"_s,
+            question(u"在“我的电脑”窗口中，利用快捷菜单查看本地磁盘 (C:) 的属性。"_s,
                      hintBesidePanel(path(pic::kMyComputer, u"PC"_s, u"A1"_s, u"95", 10, 0, 0,
                                           u"右键单击“本地磁盘 (C:)”，选择“属性”"_s),
                                      u"95"),

@@ -150,13 +150,14 @@ Question dragAndBand() {
 // renamed again, what is typed taking the place of the part selected.
 Question typingOne() {
     const QRect name = place::nameBox(place::folderItem(place::kReport));
+    const QString annualReport = u"年度工作报告.doc"_s;
     // The password box takes no focus by itself: the text says to click it.
     // The password dialog's hint stands below it, from its left edge: further
     // right it would run under the question panel.
     const QPoint belowPasswordDialog(place::twips(place::kPasswordBox.left() - 78),
                                      place::twips(place::kPasswordBox.bottom() + 12));
     return {u"将“报告.doc”重命名为“年度工作报告.doc”；再单击出现的密码框，输入密码 123456；在搜索框中输入“作业”并按回车键；"
-            u"在名称框中选中“工作报告”四个字；最后输入“练习”并按回车键，得到“年度练习.doc”。"_s, {},
+            u"在名称框中用鼠标拖动选中“工作报告”四个字；最后输入“练习”并按回车键，得到“年度练习.doc”。"_s, {},
             {{.action = u"0020"_s, .back = pic::kDocsRenaming, .input = box(name),
               .style = inputStyleText(105, u'M', 1, 0, 1, 9), .answer = u"年度工作报告.doc|年度工作报告"_s},
              {.action = u"0021"_s, .back = pic::kDocsPassword, .input = box(place::kPasswordBox),
@@ -165,9 +166,10 @@ Question typingOne() {
              {.action = u"0022"_s, .back = pic::kSearchAnnualReport, .target = box(place::kSearchButton),
               .input = box(place::kSearchName), .style = inputStyleText(90, u'L', 2, 3, 2, 8), .answer = u"作业"_s},
              {.action = u"0023"_s, .back = pic::kDocsRenamingAnnualReport, .input = box(name),
-              .style = inputStyleText(90, u'L', 4, 2, 0, 0), .initText = u"年度工作报告.doc"_s,
+              .style = inputStyleText(90, u'L', 4, 2, 0, 0), .initText = annualReport,
               .answer = u"工作报告"_s, .hint = u"工作报告"_s},
-             {.action = u"0024"_s, .back = pic::kDocsRenamingAnnualReport, .input = box(name),
+             // The new box takes the place of the part selected alone.
+             {.action = u"0024"_s, .back = pic::kDocsReplacingPart, .input = box(place::namePartIn(name, annualReport, 2, 4)),
               .style = inputStyleText(90, u'R', 0, 4, 0, 5), .answer = u"练习"_s},
              end(pic::kDocsAnnualPractice)}};
 }
@@ -214,7 +216,7 @@ Question tabsAndBack() {
                       .images = {slot(1, wizard, sections::kWizardSecond)}, .slotA = ket::scene::backCodeText(1),
                       .hint = u"单击“下一步”按钮（“上一步”回到前一页）"_s, .dropX = place::twips(back.x()),
                       .dropY = place::twips(back.y())};
-    return {u"在“文件夹选项”对话框中设置显示所有文件和文件夹，再完成“添加打印机向导”的前两页。"_s, {},
+    return {u"在“文件夹选项”对话框中设置显示所有文件和文件夹并单击“确定”，再在“添加打印机向导”中连续两次单击“下一步”。"_s, {},
             {onTab, ok, wizardFirst, wizardSecond, end(pic::kDesktop)}};
 }
 
@@ -222,7 +224,7 @@ Question tabsAndBack() {
 Question listPick() {
     const place::Sheet display = place::displaySheet();
     const QStringList savers{u"（无）"_s, u"Windows XP"_s, u"三维文字"_s, u"变幻线"_s, u"字幕"_s, u"飞越星空"_s};
-    return {u"在“显示 属性”对话框中将屏幕保护程序设置为“飞越星空”。"_s, {},
+    return {u"在“显示 属性”对话框中将屏幕保护程序设置为“飞越星空”，并单击“确定”按钮。"_s, {},
             {{.action = u"0001"_s, .back = pic::kDisplayDesktopTab, .target = box(display.tab(2)),
               .hint = u"单击“屏幕保护程序”选项卡|（对话框上方第三个）"_s},
              {.back = pic::kDisplaySaverTab, .input = box(place::kSaverList), .listItems = savers, .initIndex = 1,
