@@ -42,7 +42,8 @@ Unit settingsUnit() {
              {{.action = u"0020"_s, .back = pic::kDisplaySaverTab, .input = box(place::kSaverWait), .answer = u"5"_s},
               clickOk(display, pic::kDisplayWaitFive),
               end(pic::kDesktop)}},
-            {u"在“控制面板”中打开“鼠标 属性”对话框，将双击速度调到最快，并单击“确定”按钮。"_s, {},
+            {u"在“控制面板”的分类视图中，依次单击“打印机和其它硬件”和“鼠标”，打开“鼠标 属性”对话框，"
+             u"将双击速度调到最快，并单击“确定”按钮。"_s, {},
              {{.action = u"0001"_s, .back = pic::kControlPanel, .target = box(place::categoryTile(5)),
                .hint = u"单击“打印机和其它硬件”"_s},
               {.action = u"0001"_s, .back = pic::kPrintersHardware, .target = box(place::kMouseLink),
