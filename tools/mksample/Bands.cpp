@@ -54,28 +54,8 @@ bool touchesJustTheWanted(Mask touched, const std::vector<Item> &items) {
     return true;
 }
 
-} // namespace
-
-std::vector<Item> folderItems(const QStringList &names, const QStringList &wanted) {
-    std::vector<Item> items;
-    for (int i = 0; i < names.size(); ++i) {
-        const QRect cell = place::folderItem(i);
-        items.push_back({xp::iconPictureIn(cell), xp::iconLabelIn(cell, names[i]), wanted.contains(names[i])});
-    }
-    return items;
-}
-
-std::vector<Item> docsItems(const QStringList &wanted, int removed) {
-    QStringList names;
-    for (const scene::DocsEntry &e : scene::docsEntries()) names << e.name;
-    if (removed >= 0) names.removeAt(removed);
-    return folderItems(names, wanted);
-}
-
-bool takesInWhatIsWanted(QPoint from, QPoint to, const std::vector<Item> &items) {
-    return everyBandTakesInWhatIsWanted({QRect(from, from), QRect(to, to)}, items);
-}
-
+// Every band from a point of `start` to a point of `end` takes in what is
+// wanted and nothing else.
 bool everyBandTakesInWhatIsWanted(const Boxes &b, const std::vector<Item> &items) {
     if (items.size() > 32) throw std::invalid_argument("more items than a band's mask holds");
     const std::vector<QRect> parts = partsOf(items);
@@ -89,6 +69,20 @@ bool everyBandTakesInWhatIsWanted(const Boxes &b, const std::vector<Item> &items
         for (Mask y : down)
             if (!touchesJustTheWanted(x & y, items)) return false;
     return true;
+}
+
+} // namespace
+
+std::vector<Item> docsItems(const QStringList &wanted, int removed) {
+    QStringList names;
+    for (const scene::DocsEntry &e : scene::docsEntries()) names << e.name;
+    if (removed >= 0) names.removeAt(removed);
+    std::vector<Item> items;
+    for (int i = 0; i < names.size(); ++i) {
+        const QRect cell = place::folderItem(i);
+        items.push_back({xp::iconPictureIn(cell), xp::iconLabelIn(cell, names[i]), wanted.contains(names[i])});
+    }
+    return items;
 }
 
 Boxes boxesFor(const std::vector<Item> &items, const QRect &area, From from) {

@@ -18,14 +18,9 @@ struct Item {
     bool wanted = false;
 };
 
-// The icons a folder view draws for `names`, in its grid, the ones named in
-// `wanted` marked.
-std::vector<Item> folderItems(const QStringList &names, const QStringList &wanted);
-// ... those of "My Documents", without the entry `removed` where it is one.
+// The icons "My Documents" draws in its grid, without the entry `removed`
+// where it is one, the ones named in `wanted` marked.
 std::vector<Item> docsItems(const QStringList &wanted, int removed = -1);
-
-// Whether the band between two corners takes in the wanted items and no other.
-bool takesInWhatIsWanted(QPoint from, QPoint to, const std::vector<Item> &items);
 
 // Where the band starts: above and left of what it takes in, or below and
 // right of it.
@@ -35,9 +30,6 @@ struct Boxes {
     QRect start;
     QRect end;
 };
-
-// Every band from a point of `start` to a point of `end` takes in what is wanted.
-bool everyBandTakesInWhatIsWanted(const Boxes &boxes, const std::vector<Item> &items);
 
 // The start and end boxes within `area`, grown from the wanted items'
 // corners a pixel at a time, each side in turn, for as long as every band

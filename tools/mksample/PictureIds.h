@@ -57,8 +57,8 @@ inline const QString kDocsAllSelected = QStringLiteral("100037");
 inline const QString kDocsPassword = QStringLiteral("100038");
 inline const QString kSearchAnnualReport = QStringLiteral("100062");
 inline const QString kDocsRenamingAnnualReport = QStringLiteral("100063");
-inline const QString kDocsReplacingPart = QStringLiteral("100065"); // 年度 and .doc round the part replaced
 inline const QString kDocsAnnualPractice = QStringLiteral("100064");
+inline const QString kDocsReplacingPart = QStringLiteral("100065"); // 年度 and .doc round the part replaced
 inline const QString kDocsReportMoved = QStringLiteral("100039");
 inline const QString kDocsFirstRowSelected = QStringLiteral("100059"); // report moved, the first row selected
 
