@@ -5,6 +5,7 @@
 #include "RealScreenFixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <chrono>
 #include <csignal>
@@ -29,22 +30,36 @@ struct ClickCounter : forms::Form {
     }
 };
 
+// A window that the window manager leaves alone, counting the presses and
+// double clicks that Qt makes of what the server sends.
+struct UnmanagedCounter : QWidget {
+    int presses = 0, doubleClicks = 0;
+    UnmanagedCounter() : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint) {
+        setGeometry(100, 100, 300, 240);
+    }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseDoubleClickEvent(QMouseEvent *) override { ++doubleClicks; }
+};
+
 // The server stamps each event with its own time as it takes it in: two
-// clicks sent apart are apart by as long as the sender was kept from running
-// between them, and a double-click time shorter than any pause a busy
-// machine makes shows whether they were.
+// clicks sent apart are apart by as long as the sender, or the server, was
+// kept from running between them, and a double-click time shorter than any
+// pause a busy machine makes shows whether they were.  A window manager
+// that holds a press back (to activate the window clicked) has the server
+// stamp what came behind it only as it lets go: on a window that it leaves
+// alone the stamps are the sender's own.
 TEST_F(RealInput, ADoubleClickIsOneHoweverShortTheDoubleClickTime) {
-    ClickCounter counter;
-    counter.Show();
-    waitExposed(counter);
-    input::click(*counter.widget());
-    ASSERT_EQ(counter.clicks, 1);
+    UnmanagedCounter counter;
+    counter.show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(counter));
+    input::click(counter);
+    ASSERT_EQ(counter.presses, 1) << input::lastPress();
     const int interval = QApplication::doubleClickInterval();
     QApplication::setDoubleClickInterval(10);
-    input::doubleClick(*counter.widget());
+    input::doubleClick(counter);
     QApplication::setDoubleClickInterval(interval);
-    EXPECT_EQ(counter.doubleClicks, 1);
-    EXPECT_EQ(counter.clicks, 2) << "the first click of the two, and no other";
+    EXPECT_EQ(counter.doubleClicks, 1) << input::lastPress();
+    EXPECT_EQ(counter.presses, 2) << "the first press of the two, and no other";
 }
 
 // The window manager of the screen (scripts/xscreen.sh names its process)
@@ -86,7 +101,7 @@ TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
         input::click(*counter.widget());
         clicks = counter.clicks;
     }
-    EXPECT_EQ(clicks, 1) << "the click had not come when the next action would";
+    EXPECT_EQ(clicks, 1) << "the click had not come when the next action would; " << input::lastPress();
 }
 
 // Which window a click reaches is asked of the screen as a person sees it
@@ -101,7 +116,8 @@ TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
     above.Show();
     waitExposed(above);
     const QPoint under(150, 150); // of `below`, under `above`
-    ASSERT_EQ(input::coveringWindow(*below.widget(), under), above.widget());
+    ASSERT_EQ(input::coveringWindow(*below.widget(), under), above.widget())
+        << "the window just shown does not cover the other; " << input::screenAt(*below.widget(), under);
 
     // The window manager is held while the program moves the window, and
     // let go a moment later.
@@ -112,8 +128,9 @@ TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
         above.Move(9000, 6000);
         covering = input::coveringWindow(*below.widget(), under);
     }
-    EXPECT_EQ(covering, nullptr) << "the window was judged where it had been";
-    EXPECT_EQ(input::coveringWindow(*above.widget()), nullptr);
+    EXPECT_EQ(covering, nullptr) << "the window was judged where it had been; "
+                                 << input::screenAt(*below.widget(), under);
+    EXPECT_EQ(input::coveringWindow(*above.widget()), nullptr) << input::screenAt(*above.widget());
 }
 
 // A press that lands elsewhere than on the window it was meant for fails
