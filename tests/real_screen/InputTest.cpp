@@ -89,14 +89,15 @@ private:
 
 // The window manager sees a click first and hands it on in its own time:
 // on a busy machine that can take seconds, and the next action comes after
-// the click all the same.
+// the click all the same, however long the server shows it held: here past
+// the ten seconds that any input is given to arrive.
 TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
     ClickCounter counter;
     counter.Show();
-    waitExposed(counter);
+    ASSERT_NO_FATAL_FAILURE(waitExposed(counter));
     int clicks = 0;
     {
-        HeldWindowManager wm(2500);
+        HeldWindowManager wm(12000);
         if (!wm.held()) GTEST_SKIP() << "needs the window manager's process (scripts/xscreen.sh)";
         input::click(*counter.widget());
         clicks = counter.clicks;
@@ -111,10 +112,10 @@ TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
 TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
     ClickCounter below, above;
     below.Show();
-    waitExposed(below);
+    ASSERT_NO_FATAL_FAILURE(waitExposed(below));
     above.Move(3000, 3000);
     above.Show();
-    waitExposed(above);
+    ASSERT_NO_FATAL_FAILURE(waitExposed(above));
     const QPoint under(150, 150); // of `below`, under `above`
     ASSERT_EQ(input::coveringWindow(*below.widget(), under), above.widget())
         << "the window just shown does not cover the other; " << input::screenAt(*below.widget(), under);
