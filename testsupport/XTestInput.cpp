@@ -385,13 +385,17 @@ private:
     }
 
     // Waits for `done` up to kArrivalMs, and past that for as long as the
-    // server shows the pointer held by another client (up to kHeldMs in
-    // all): the press it holds, and whatever came behind it, are still to
-    // come.  Returns whether it is done.
+    // server shows the pointer held by another client (up to kHeldMs): the
+    // press it holds, and whatever came behind it, are still to come, and
+    // once it lets go they come as any input does.  Returns whether it is
+    // done.
     bool waitWhileHeldBack(const std::function<bool()> &done) {
         const QDeadlineTimer bound(kHeldMs);
         waitUntil(done, kArrivalMs);
-        while (!done() && !bound.hasExpired() && pointerHeldElsewhere()) waitUntil(done, 100);
+        while (!done() && !bound.hasExpired() && pointerHeldElsewhere()) {
+            waitUntil([&] { return done() || !pointerHeldElsewhere(); }, int(bound.remainingTime()));
+            waitUntil(done, kArrivalMs);
+        }
         return done();
     }
 
