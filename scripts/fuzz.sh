@@ -119,8 +119,12 @@ for n in 65536 65537; do
     { printf '\003HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n'; { run_of $((n - 23)) ' '; printf '<body>2025.01.15</body>'; } | gzip -c; } \
         >"$out/corpus/page_response/page-$n"
 done
-{ printf 'text/html%s<html><body><p>2024.06.01</p>' "$cut"; repeat '<p>a &amp;&#x4e00; b</p>' 2700; printf '</body></html>'; } \
-    >"$out/corpus/version_page/long"
+# A version page of 64 KB, the most that the page reader hands on, and one
+# of a byte more: paragraphs, then blanks up to the size.
+for n in 65536 65537; do
+    { printf 'text/html%s<html><body><p>2024.06.01</p>' "$cut"; repeat '<p>a &amp;&#x4e00; b</p>' 2700
+      run_of $((n - 29 - 2700 * 24 - 14)) ' '; printf '</body></html>'; } >"$out/corpus/version_page/page-$n"
+done
 # Module text lines past the 4096 characters kept of one, and past the 16 KB
 # of bytes decoded for them (GBK characters of two bytes).
 { printf '\001'; run_of 4097 a; printf '\r\n'; run_of 16400 $'\260'; printf '\r\nlast\r\n'; } >"$out/corpus/text_lines/long"

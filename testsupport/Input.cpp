@@ -75,10 +75,12 @@ ReportedKey reportedKey(int key, const QString &text, Qt::KeyboardModifiers held
 }
 
 // A click-to-focus window manager activates the window clicked, unless a
-// popup holds the pointer or a modal window blocks it.
+// popup holds the pointer, a modal window blocks it or the window keeps out
+// of the manager's hands.
 bool takesFocusOnClick(const QWidget &top) {
     if (QApplication::activePopupWidget() || top.windowType() == Qt::Popup || top.windowType() == Qt::ToolTip ||
-        top.testAttribute(Qt::WA_ShowWithoutActivating) || top.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        top.testAttribute(Qt::WA_ShowWithoutActivating) || top.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
+        top.windowFlags().testFlag(Qt::X11BypassWindowManagerHint))
         return false;
     const QWidget *modal = QApplication::activeModalWidget();
     return !modal || modal == &top;
@@ -149,6 +151,10 @@ public:
 
     QPoint onScreen(QWidget &w, QPoint at) override { return w.mapToGlobal(at); }
     QWidget *windowAt(QPoint global) override { return QApplication::topLevelAt(global); }
+    std::string screenAt(QPoint global) override {
+        return "at " + std::to_string(global.x()) + "," + std::to_string(global.y()) + " the program has " +
+               describeWindow(QApplication::topLevelAt(global));
+    }
     std::string lastPress() override {
         if (!pressed_) return "no press yet";
         return "pressed at " + std::to_string(pressedAt_.x()) + "," + std::to_string(pressedAt_.y()) + " into " +
@@ -512,6 +518,11 @@ QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at) {
 }
 
 QPoint onScreen(QWidget &w, std::optional<QPoint> at) { return inputDevice().onScreen(w, middleOr(w, at)); }
+
+std::string screenAt(QWidget &w, std::optional<QPoint> at) {
+    InputDevice &d = inputDevice();
+    return d.screenAt(d.onScreen(w, middleOr(w, at)));
+}
 
 std::string lastPress() {
     const PressTaker &t = pressTaker();

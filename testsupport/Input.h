@@ -40,7 +40,9 @@ public:
     virtual void buttonUp(Qt::MouseButton b) = 0;
     // Both clicks of a double click, sent as one: the window system sees
     // them within its double-click time however long the sender is kept
-    // from running between them.
+    // from running between them.  (A window manager that holds the first
+    // press back before it hands it on, as one that activates the window
+    // clicked may, lets the rest go only then.)
     virtual void doubleClick(Qt::MouseButton b) = 0;
     // A key down or up.  `key` is a Qt key code of the key as it is marked
     // (modifier keys included: Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt;
@@ -64,6 +66,9 @@ public:
     // `global`, above all others there; none when no window of the program is
     // there.
     virtual QWidget *windowAt(QPoint global) = 0;
+    // What the window system shows at `global`, and where it shows each
+    // window of the program, as a test's message tells it.
+    virtual std::string screenAt(QPoint global) = 0;
     // Where the last press was sent, what it was meant for and which window
     // it came to, as the window system tells.
     virtual std::string lastPress() = 0;
@@ -114,6 +119,10 @@ QWidget *coveringWindow(QWidget &w, std::optional<QPoint> at = {});
 // it; the window system may have placed a window where the program does not
 // know it yet.
 QPoint onScreen(QWidget &w, std::optional<QPoint> at = {});
+// What the screen shows at `at` of `w` (its middle by default) and where it
+// shows each window of the program, for the message of a test that found
+// the screen otherwise than it set it up.
+std::string screenAt(QWidget &w, std::optional<QPoint> at = {});
 // Where the last press went, for the message of a test whose click did not
 // do what it should: the window it came to, and the widget there that Qt
 // gave it to.

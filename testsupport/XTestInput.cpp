@@ -13,8 +13,10 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -94,7 +96,7 @@ public:
         case XCB_BUTTON_PRESS: {
             const auto *press = static_cast<const xcb_button_press_event_t *>(message);
             ++presses;
-            pressesCame.push_back({press->event, QPoint(press->root_x, press->root_y)});
+            pressesCame.push_back({press->event, QPoint(press->root_x, press->root_y), press->time});
             break;
         }
         case XCB_BUTTON_RELEASE: ++releases; break;
@@ -128,23 +130,26 @@ public:
     }
     quint32 seen = 0;
     qint64 presses = 0, releases = 0, keys = 0;
-    // The window each press came to and where on the screen, in order.
+    // The window each press came to, where on the screen and the server's
+    // time on it, in order.
     struct Arrival {
         Window window;
         QPoint at;
+        quint32 time;
     };
     std::vector<Arrival> pressesCame;
 
 private:
     static Arrival arrivalOf(const void *message) {
         const auto *bytes = static_cast<const unsigned char *>(message);
-        quint32 window = 0;
+        quint32 window = 0, time = 0;
         qint32 x = 0, y = 0;
         std::memcpy(&window, bytes + kEventWindowOffset, sizeof window);
         std::memcpy(&x, bytes + kRootXOffset, sizeof x);
         std::memcpy(&y, bytes + kRootYOffset, sizeof y);
+        std::memcpy(&time, bytes + kTimeOffset, sizeof time);
         // The root's coordinates are fixed-point numbers, 16 bits a side.
-        return {static_cast<Window>(window), QPoint(x >> 16, y >> 16)};
+        return {static_cast<Window>(window), QPoint(x >> 16, y >> 16), time};
     }
     // An XInput 2 device event names the device it is delivered for and
     // the physical one it came from; a master device's copy names two.
@@ -157,8 +162,9 @@ private:
     }
     // Where the two ids sit in an XInput 2 device event as xcb hands it over.
     static constexpr int kDeviceIdOffset = 10, kSourceIdOffset = 56;
-    // ... and the window it is delivered to and the pointer on the screen.
-    static constexpr int kEventWindowOffset = 24, kRootXOffset = 36, kRootYOffset = 40;
+    // ... and its time, the window it is delivered to and the pointer on the
+    // screen.
+    static constexpr int kTimeOffset = 12, kEventWindowOffset = 24, kRootXOffset = 36, kRootYOffset = 40;
     // The event types of XInput 2.
     static constexpr int kXIKeyPress = 2, kXIKeyRelease = 3, kXIButtonPress = 4, kXIButtonRelease = 5;
     xcb_atom_t marker_;
@@ -175,6 +181,13 @@ public:
         filter_ = std::make_unique<ArrivalFilter>(static_cast<xcb_atom_t>(markerAtom_), opcode);
         QCoreApplication::instance()->installNativeEventFilter(filter_.get());
         XDisplayKeycodes(dpy_, &minKeycode_, &maxKeycode_);
+        // Never mapped: a grab confined to it can only fail, and the window
+        // manager answers for it what its frame would be.
+        unshown_ = XCreateWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, nullptr);
+        XSelectInput(dpy_, unshown_, PropertyChangeMask);
+        requestExtentsAtom_ = XInternAtom(dpy_, "_NET_REQUEST_FRAME_EXTENTS", False);
+        extentsAtom_ = XInternAtom(dpy_, "_NET_FRAME_EXTENTS", False);
+        windowManager_ = windowManagerRuns();
     }
     ~XTestDevice() override {
         // Keys and buttons a failed test left down would stay down for the
@@ -197,12 +210,26 @@ public:
     void buttonUp(Qt::MouseButton b) override { button(b, false); }
     void doubleClick(Qt::MouseButton b) override {
         keepApart();
-        // One request to the server for the four events: it stamps them with
-        // its own time as it takes them in, so nothing that keeps this process
-        // (or the program) from running can make two clicks of them.
+        // The four events go to the server at once: it stamps each with its
+        // own time as it takes it in, so nothing that keeps this process (or
+        // the program) from running can make two clicks of them.  Between
+        // two of them the server hands on what it has taken in, waking the
+        // program, which may then run in the server's place for tens of
+        // milliseconds on a busy machine: a press on the root held by a grab
+        // of our own keeps the pointer still from the first press on, and
+        // the rest are taken in behind it; let go, that press goes on as if
+        // the grab had never been, the rest with it.  A window manager that
+        // holds the press in its turn (openbox does on a click in a window,
+        // to activate it) hands the rest on only when it lets go of it, and
+        // the server stamps them then.
+        const bool held = grabNextPress(b);
         for (int i = 0; i < 2; ++i) {
             XTestFakeButtonEvent(dpy_, xButton(b), True, CurrentTime);
             XTestFakeButtonEvent(dpy_, xButton(b), False, CurrentTime);
+        }
+        if (held) {
+            XUngrabButton(dpy_, xButton(b), AnyModifier, DefaultRootWindow(dpy_));
+            XAllowEvents(dpy_, ReplayPointer, CurrentTime);
         }
         if (aimPress(2)) {
             pressesSent_ += 2;
@@ -220,10 +247,14 @@ public:
     }
 
     void settle() override {
+        // A double click's grab that took its press only once it was to let
+        // go (another client held the pointer then) lets go here.
+        XUngrabPointer(dpy_, CurrentTime);
         // The server has taken the input in once a round trip returns; a
-        // message sent behind it then arrives at Qt after the input did.
+        // message sent behind it then arrives at Qt after the input did.  The
+        // events of our own (a press our grab took) are not looked at.
         XSync(dpy_, False);
-        XSync(dpy_, False);
+        XSync(dpy_, True);
         // The server has stamped the last press by now at the latest: the
         // next click's press keeps its distance from this moment.
         if (!apart_) sincePress_.start();
@@ -248,9 +279,10 @@ public:
         // press comes once it has; keys come straight, ahead of the marker.
         // A release may never come: the window manager keeps the one that
         // ends a move of a window by its caption.
-        waitUntil([&] { return filter_->presses >= pressesSent_; }, kArrivalMs);
-        if (filter_->presses < pressesSent_)
-            ADD_FAILURE() << "a press on the program's window did not reach it within " << kArrivalMs << " ms ("
+        QElapsedTimer waited;
+        waited.start();
+        if (!waitWhileHeldBack([&] { return filter_->presses >= pressesSent_; }))
+            ADD_FAILURE() << "a press on the program's window did not reach it within " << waited.elapsed() << " ms ("
                           << filter_->presses << " of " << pressesSent_ << " came; pressed on "
                           << (sent_.empty() ? std::string("?") : sent_.back().seen) << ", now at the pointer "
                           << describeWindow(ourWindowAt(pointer_)) << "; " << pointerState() << ")";
@@ -281,11 +313,28 @@ public:
         return (account.empty() ? std::string("no press yet") : account) + "; now " + screenState();
     }
 
+    std::string screenAt(QPoint global) override {
+        const QPoint native = (QPointF(global) * qApp->devicePixelRatio()).toPoint();
+        std::string windows;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || !top->windowHandle()) continue;
+            const std::optional<QRect> place = serverPlace(*top);
+            windows += (windows.empty() ? "" : ", ") + describeWindow(top) + " shown " +
+                       (place ? "at " + std::to_string(place->x()) + "," + std::to_string(place->y()) + " " +
+                                    std::to_string(place->width()) + "x" + std::to_string(place->height())
+                              : std::string("nowhere"));
+        }
+        return "at " + std::to_string(native.x()) + "," + std::to_string(native.y()) + " the screen shows " +
+               serverWindowsAt(native) + ", " + describeWindow(ourWindowAt(native)) +
+               "; the program's windows as the server shows them: " + (windows.empty() ? "none" : windows) + "; " +
+               screenState();
+    }
+
     QWidget *windowAt(QPoint global) override {
         // The screen as it shows what the program did last: a window just
         // moved, resized or shown goes there through the window manager, in
         // its own time on a busy machine.
-        waitUntil([this] { return everyWindowPlaced(); }, kPlacingMs);
+        waitPlaced([this] { return everyWindowPlaced(); });
         QWidget *top = ourWindowAt((QPointF(global) * qApp->devicePixelRatio()).toPoint());
         return top && top->isVisible() ? top : nullptr;
     }
@@ -293,7 +342,88 @@ public:
 private:
     static constexpr int kReactionMs = 60;
     static constexpr int kArrivalMs = 10000;
+    // How long the window manager is waited for while it holds a press or
+    // places a window: far past what it needs on a busy machine.
+    static constexpr int kHeldMs = 60000;
     static constexpr int kPlacingMs = 2000;
+
+    // Waits for the windows to show where the program has put them: at once
+    // when they do, else once the window manager has caught up with the
+    // program, and a moment more, since Qt hears of the manager's placing,
+    // which has the last word.
+    void waitPlaced(const std::function<bool()> &placed) {
+        if (placed()) return;
+        windowManagerCaughtUp();
+        waitUntil(placed, kPlacingMs);
+    }
+
+    // Returns once the window manager has handled whatever the program has
+    // asked of it so far (a window shown, moved, raised): it answers a
+    // question sent behind those requests only after them, seconds later
+    // on a busy machine, or later still while a test holds it.
+    void windowManagerCaughtUp() {
+        if (!windowManager_) return;
+        // The program's requests are on the server before the question: a
+        // round trip on the program's own connection.
+        if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = unshown_;
+        ev.xclient.message_type = requestExtentsAtom_;
+        ev.xclient.format = 32;
+        XSendEvent(dpy_, DefaultRootWindow(dpy_), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+        XFlush(dpy_);
+        bool answered = false;
+        waitUntil([&] {
+            XEvent got;
+            while (!answered && XCheckTypedWindowEvent(dpy_, unshown_, PropertyNotify, &got))
+                answered = got.xproperty.atom == extentsAtom_;
+            return answered;
+        }, kHeldMs);
+        if (!answered) ADD_FAILURE() << "the window manager did not answer within " << kHeldMs << " ms";
+    }
+
+    // Waits for `done` up to kArrivalMs, and past that for as long as the
+    // server shows the pointer held by another client (up to kHeldMs): the
+    // press it holds, and whatever came behind it, are still to come, and
+    // once it lets go they come as any input does.  Returns whether it is
+    // done.
+    bool waitWhileHeldBack(const std::function<bool()> &done) {
+        const QDeadlineTimer bound(kHeldMs);
+        waitUntil(done, kArrivalMs);
+        while (!done() && !bound.hasExpired() && pointerHeldElsewhere()) {
+            waitUntil([&] { return done() || !pointerHeldElsewhere(); }, int(bound.remainingTime()));
+            waitUntil(done, kArrivalMs);
+        }
+        return done();
+    }
+
+    // Whether another client holds the pointer: a window manager that took
+    // a press to see first, or the program itself.  A grab of ours confined
+    // to a window never shown says so, and never takes the pointer.
+    bool pointerHeldElsewhere() {
+        const int grab = XGrabPointer(dpy_, DefaultRootWindow(dpy_), False, ButtonPressMask, GrabModeAsync,
+                                      GrabModeAsync, unshown_, 0, CurrentTime);
+        if (grab == GrabSuccess) XUngrabPointer(dpy_, CurrentTime);
+        return grab == AlreadyGrabbed;
+    }
+
+    // A grab on the root that takes the next press of `b` and holds the
+    // pointer still from then on; none when another client has such a grab.
+    bool grabNextPress(Qt::MouseButton b) {
+        static bool refused;
+        refused = false;
+        const auto previous = XSetErrorHandler([](Display *, XErrorEvent *) {
+            refused = true;
+            return 0;
+        });
+        XGrabButton(dpy_, xButton(b), AnyModifier, DefaultRootWindow(dpy_), False, ButtonPressMask, GrabModeSync,
+                    GrabModeAsync, 0, 0);
+        XSync(dpy_, False);
+        XSetErrorHandler(previous);
+        return !refused;
+    }
 
     // Where `at` of `w` is on the screen in pixels, as a person sees it: a
     // window the program has just moved is waited for until the X server has
@@ -314,7 +444,7 @@ private:
         };
         const auto placed = [&] { return QPointF(w.mapToGlobal(at)) * w.devicePixelRatioF(); };
         std::optional<QPointF> server;
-        waitUntil([&] { return !(server = onServer()) || *server == placed(); }, kPlacingMs);
+        waitPlaced([&] { return !(server = onServer()) || *server == placed(); });
         return server.value_or(placed());
     }
 
@@ -372,6 +502,7 @@ private:
     std::vector<PressOutcome> pressOutcomes(std::vector<ArrivalFilter::Arrival> came) {
         const bool released = filter_->releases >= releasesSent_;
         std::vector<PressOutcome> outcomes;
+        std::optional<quint32> stampedBefore;  // the server's time on the press that came before
         for (const SentPress &press : sent_) {
             const auto arrival = std::find_if(came.begin(), came.end(), [&](const auto &a) { return a.at == press.at; });
             QWidget *got = nullptr;
@@ -379,6 +510,10 @@ private:
             if (arrival != came.end()) {
                 got = ourWindowOf(arrival->window);
                 to = got ? describeWindow(got) : "X window " + hex(arrival->window);
+                // The times that make two clicks one double click, or not.
+                if (stampedBefore)
+                    to += ", stamped " + std::to_string(arrival->time - *stampedBefore) + " ms after the press before";
+                stampedBefore = arrival->time;
                 came.erase(arrival);
             }
             outcomes.push_back(
@@ -481,19 +616,25 @@ private:
     bool everyWindowPlaced() {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible() || top->isMinimized() || !top->windowHandle()) continue;
-            const auto id = static_cast<Window>(top->winId());
-            XWindowAttributes a{};
-            int x = 0, y = 0;
-            Window child = 0;
-            if (!XGetWindowAttributes(dpy_, id, &a) || a.map_state != IsViewable ||
-                !XTranslateCoordinates(dpy_, id, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child))
-                return false;
             const qreal ratio = top->devicePixelRatioF();
             const QRect placed(QPointF(QPointF(top->geometry().topLeft()) * ratio).toPoint(),
                                QSizeF(QSizeF(top->geometry().size()) * ratio).toSize());
-            if (QRect(x, y, a.width, a.height) != placed) return false;
+            if (serverPlace(*top) != placed) return false;
         }
         return true;
+    }
+
+    // Where the server shows a window of the program, in pixels of the
+    // screen; none while it does not show it.
+    std::optional<QRect> serverPlace(QWidget &top) {
+        const auto id = static_cast<Window>(top.winId());
+        XWindowAttributes a{};
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XGetWindowAttributes(dpy_, id, &a) || a.map_state != IsViewable ||
+            !XTranslateCoordinates(dpy_, id, DefaultRootWindow(dpy_), 0, 0, &x, &y, &child))
+            return std::nullopt;
+        return QRect(x, y, a.width, a.height);
     }
 
     void pointerToNative(QPointF global) {
@@ -615,6 +756,9 @@ private:
     }
 
     Display *dpy_;
+    Window unshown_ = 0;
+    Atom requestExtentsAtom_ = 0, extentsAtom_ = 0;
+    bool windowManager_ = false;
     static constexpr int kNearPx = 16;
     QPoint pointer_, lastPress_;
     QElapsedTimer sincePress_;

@@ -44,16 +44,16 @@ TEST_P(RealFocus, TheWindowGetsTheKeysAfterItsBoxWentAwayWhileAnotherWindowWasAc
     waitExposed(desk);
     // The box takes the focus, as an answer box does.
     click(desk.Box);
-    ASSERT_TRUE(desk.Box.widget()->hasFocus());
+    ASSERT_TRUE(desk.Box.widget()->hasFocus()) << input::lastPress();
     panel.Show();
     waitExposed(panel);
     click(panel.Button);
-    ASSERT_EQ(QApplication::activeWindow(), panel.widget());
+    ASSERT_EQ(QApplication::activeWindow(), panel.widget()) << input::lastPress();
     // The box goes away while the other window is the active one.
     if (hide) desk.Box.setVisible(false);
     else desk.Box.setEnabled(false);
     click(desk.Spot);
-    ASSERT_EQ(QApplication::activeWindow(), desk.widget());
+    ASSERT_EQ(QApplication::activeWindow(), desk.widget()) << input::lastPress();
     input::key(Qt::Key_F2);
     input::key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(desk.keyUps, (std::vector<int>{forms::vbKeyF2, forms::vbKeyC, forms::vbKeyControl}));

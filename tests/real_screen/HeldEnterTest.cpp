@@ -32,7 +32,8 @@ protected:
         const QDeadlineTimer focused(5000);
         while (!button.widget()->hasFocus() && !focused.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(button.widget()->hasFocus()) << button.Caption().toStdString() << " has no focus";
+        ASSERT_TRUE(button.widget()->hasFocus())
+            << button.Caption().toStdString() << " has no focus; " << input::screenAt(*button.widget());
     }
 
     static bool secondConfirmationWaits() {
@@ -103,11 +104,12 @@ TEST_F(RealHeldKeys, AKeyLetGoWhileNoWindowOfTheProgramHadTheFocusPressesAfresh)
         keyboard.keyDown(Qt::Key_Return, false, QStringLiteral("\r"));
         keyboard.settle();
     }
-    ASSERT_EQ(first.clicks, 1);
+    ASSERT_EQ(first.clicks, 1) << input::screenAt(*first.CmdOK.widget());
     const QDeadlineTimer unfocused(5000);
     while (QGuiApplication::focusWindow() && !unfocused.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr) << "no window of the program has the focus";
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr)
+        << "no window of the program has the focus; " << input::screenAt(*first.widget());
     keyboard.keyUp(Qt::Key_Return, false, QStringLiteral("\r"));
     keyboard.settle();
 

@@ -5,6 +5,7 @@
 #include "RealScreenFixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include <chrono>
 #include <csignal>
@@ -29,22 +30,36 @@ struct ClickCounter : forms::Form {
     }
 };
 
+// A window that the window manager leaves alone, counting the presses and
+// double clicks that Qt makes of what the server sends.
+struct UnmanagedCounter : QWidget {
+    int presses = 0, doubleClicks = 0;
+    UnmanagedCounter() : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint) {
+        setGeometry(100, 100, 300, 240);
+    }
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void mouseDoubleClickEvent(QMouseEvent *) override { ++doubleClicks; }
+};
+
 // The server stamps each event with its own time as it takes it in: two
-// clicks sent apart are apart by as long as the sender was kept from running
-// between them, and a double-click time shorter than any pause a busy
-// machine makes shows whether they were.
+// clicks sent apart are apart by as long as the sender, or the server, was
+// kept from running between them, and a double-click time shorter than any
+// pause a busy machine makes shows whether they were.  A window manager
+// that holds a press back (to activate the window clicked) has the server
+// stamp what came behind it only as it lets go: on a window that it leaves
+// alone the stamps are the sender's own.
 TEST_F(RealInput, ADoubleClickIsOneHoweverShortTheDoubleClickTime) {
-    ClickCounter counter;
-    counter.Show();
-    waitExposed(counter);
-    input::click(*counter.widget());
-    ASSERT_EQ(counter.clicks, 1);
+    UnmanagedCounter counter;
+    counter.show();
+    ASSERT_NO_FATAL_FAILURE(waitExposed(counter));
+    input::click(counter);
+    ASSERT_EQ(counter.presses, 1) << input::lastPress();
     const int interval = QApplication::doubleClickInterval();
     QApplication::setDoubleClickInterval(10);
-    input::doubleClick(*counter.widget());
+    input::doubleClick(counter);
     QApplication::setDoubleClickInterval(interval);
-    EXPECT_EQ(counter.doubleClicks, 1);
-    EXPECT_EQ(counter.clicks, 2) << "the first click of the two, and no other";
+    EXPECT_EQ(counter.doubleClicks, 1) << input::lastPress();
+    EXPECT_EQ(counter.presses, 2) << "the first press of the two, and no other";
 }
 
 // The window manager of the screen (scripts/xscreen.sh names its process)
@@ -74,19 +89,20 @@ private:
 
 // The window manager sees a click first and hands it on in its own time:
 // on a busy machine that can take seconds, and the next action comes after
-// the click all the same.
+// the click all the same, however long the server shows it held: here past
+// the ten seconds that any input is given to arrive.
 TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
     ClickCounter counter;
     counter.Show();
-    waitExposed(counter);
+    ASSERT_NO_FATAL_FAILURE(waitExposed(counter));
     int clicks = 0;
     {
-        HeldWindowManager wm(2500);
+        HeldWindowManager wm(12000);
         if (!wm.held()) GTEST_SKIP() << "needs the window manager's process (scripts/xscreen.sh)";
         input::click(*counter.widget());
         clicks = counter.clicks;
     }
-    EXPECT_EQ(clicks, 1) << "the click had not come when the next action would";
+    EXPECT_EQ(clicks, 1) << "the click had not come when the next action would; " << input::lastPress();
 }
 
 // Which window a click reaches is asked of the screen as a person sees it
@@ -96,12 +112,13 @@ TEST_F(RealInput, AClickTheWindowManagerHoldsBackIsWaitedFor) {
 TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
     ClickCounter below, above;
     below.Show();
-    waitExposed(below);
+    ASSERT_NO_FATAL_FAILURE(waitExposed(below));
     above.Move(3000, 3000);
     above.Show();
-    waitExposed(above);
+    ASSERT_NO_FATAL_FAILURE(waitExposed(above));
     const QPoint under(150, 150); // of `below`, under `above`
-    ASSERT_EQ(input::coveringWindow(*below.widget(), under), above.widget());
+    ASSERT_EQ(input::coveringWindow(*below.widget(), under), above.widget())
+        << "the window just shown does not cover the other; " << input::screenAt(*below.widget(), under);
 
     // The window manager is held while the program moves the window, and
     // let go a moment later.
@@ -112,8 +129,9 @@ TEST_F(RealInput, AWindowTheProgramMovedAwayCoversNothingWhereItWas) {
         above.Move(9000, 6000);
         covering = input::coveringWindow(*below.widget(), under);
     }
-    EXPECT_EQ(covering, nullptr) << "the window was judged where it had been";
-    EXPECT_EQ(input::coveringWindow(*above.widget()), nullptr);
+    EXPECT_EQ(covering, nullptr) << "the window was judged where it had been; "
+                                 << input::screenAt(*below.widget(), under);
+    EXPECT_EQ(input::coveringWindow(*above.widget()), nullptr) << input::screenAt(*above.widget());
 }
 
 // A press that lands elsewhere than on the window it was meant for fails

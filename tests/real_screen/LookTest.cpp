@@ -29,7 +29,7 @@ TEST_F(RealLook, ADisabledButtonInAFrameIsDrawnOtherwiseThanEnabled) {
 
     click(FrmTm_->CmdNext);
     rig.clock.advance(100);
-    ASSERT_TRUE(previous.isEnabled());
+    ASSERT_TRUE(previous.isEnabled()) << "上一题 on question 2; " << input::lastPress();
     input::moveTo(*FrmTm_->widget(), QPoint(2, 2));
     const QImage enabled = screenPixels(QStringLiteral("panel-question-2")).copy(onScreen);
     // Enabled, the caption is black; disabled, it is grey.

@@ -36,16 +36,19 @@ protected:
         ASSERT_TRUE(testsupport::makeXTestDevice()) << "runs on an X display with the test extension (scripts/xscreen.sh)";
     }
 
-    // Returns once the window manager has mapped the window and it shows.
-    static void waitExposed(const forms::Form &f) {
-        QWindow *w = f.widget()->windowHandle();
-        const QDeadlineTimer deadline(5000);
+    // Returns once the window manager has mapped the window and it shows,
+    // however long a busy machine keeps it.
+    static void waitExposed(QWidget &top) {
+        QWindow *w = top.windowHandle();
+        const QDeadlineTimer deadline(30000);
         while ((!w || !w->isExposed()) && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            w = f.widget()->windowHandle();
+            w = top.windowHandle();
         }
-        ASSERT_TRUE(w && w->isExposed());
+        ASSERT_TRUE(w && w->isExposed()) << testsupport::describeWindow(&top) << " does not show; "
+                                         << testsupport::input::screenAt(top);
     }
+    static void waitExposed(const forms::Form &f) { waitExposed(*f.widget()); }
 
     // The screen's pixels as the X server holds them; saved beside the test
     // when KET_SHOTS names a folder, to be looked at.

@@ -48,7 +48,7 @@ TEST_F(SmallScreen, ThePanelStaysAboveTheDesktop) {
     EXPECT_GT(shownShare(*FrmTm_, screenPixels(QStringLiteral("panel-first-question-") + size)), 0.95);
     // The desktop active: a click on its picture, away from the panel.
     input::click(*FrmMain_->widget(), QPoint(screen.width() / 4, screen.height() / 2));
-    ASSERT_EQ(QApplication::activeWindow(), FrmMain_->widget());
+    ASSERT_EQ(QApplication::activeWindow(), FrmMain_->widget()) << input::lastPress();
     EXPECT_GT(shownShare(*FrmTm_, screenPixels(QStringLiteral("panel-desktop-active-") + size)), 0.95);
 }
 
