@@ -151,8 +151,8 @@ TEST_F(SampleQuestions, ABlankAreaTakesAPressAnywhereItShows) {
 
 // A rubber band is taken wherever it starts on the side the question names
 // and ends, as long as it takes in the files named and no other: from the
-// blank beside an icon as from above it, ending past the files or beside
-// them.  A band that misses a file, takes in one more or starts on the other
+// blank beside an icon as from above it, ending past the files, beside
+// them or outside the folder's window pane.  A band that misses a file, takes in one more or starts on the other
 // side is not.
 TEST_F(SampleQuestions, ARubberBandIsTakenWhereverItTakesInTheNamedFilesAlone) {
     struct Case {
@@ -165,6 +165,7 @@ TEST_F(SampleQuestions, ARubberBandIsTakenWhereverItTakesInTheNamedFilesAlone) {
         {1, 5, 1, {279, 253}, {358, 222}, true},  // its near corners
         {1, 5, 1, {215, 240}, {420, 240}, true},  // beside the icons
         {1, 5, 1, {230, 180}, {400, 300}, true},  // just under the first row's names
+        {1, 5, 1, {215, 240}, {400, 590}, true},  // ending on the taskbar
         {1, 5, 1, {215, 240}, {340, 300}, false}, // misses 计划.txt
         {1, 5, 1, {215, 240}, {520, 300}, false}, // takes in 照片.bmp
         {1, 5, 1, {215, 150}, {420, 300}, false}, // takes in the first row
@@ -174,6 +175,8 @@ TEST_F(SampleQuestions, ARubberBandIsTakenWhereverItTakesInTheNamedFilesAlone) {
         {3, 4, 2, {577, 221}, {205, 111}, true},  // the blank's far corners
         {3, 4, 2, {468, 127}, {279, 158}, true},  // its near corners
         {3, 4, 2, {530, 140}, {250, 120}, true},  // beside 工作's icon
+        {3, 4, 2, {530, 190}, {100, 130}, true},  // ending over the task pane
+        {3, 4, 2, {530, 190}, {260, 95}, true},   // ... and the address bar
         {3, 4, 2, {530, 190}, {300, 120}, false}, // misses 图片收藏
         {3, 4, 2, {600, 190}, {230, 120}, false}, // takes in 备份
         {3, 4, 2, {530, 240}, {230, 120}, false}, // takes in the second row

@@ -85,7 +85,7 @@ std::vector<Item> docsItems(const QStringList &wanted, int removed) {
     return items;
 }
 
-Boxes boxesFor(const std::vector<Item> &items, const QRect &area, From from) {
+Boxes boxesFor(const std::vector<Item> &items, const QRect &content, From from) {
     QRect wanted;
     for (const Item &i : items)
         if (i.wanted) wanted |= i.icon | i.name;
@@ -99,7 +99,7 @@ Boxes boxesFor(const std::vector<Item> &items, const QRect &area, From from) {
     const QMargins sides[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     for (bool grown = true; grown;) {
         grown = false;
-        for (QRect Boxes::*box : {&Boxes::end, &Boxes::start}) {
+        for (const auto &[box, area] : {std::pair{&Boxes::end, place::kScreen}, std::pair{&Boxes::start, content}}) {
             for (const QMargins &side : sides) {
                 Boxes wider = b;
                 wider.*box = (b.*box).marginsAdded(side);

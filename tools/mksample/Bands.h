@@ -31,9 +31,10 @@ struct Boxes {
     QRect end;
 };
 
-// The start and end boxes within `area`, grown from the wanted items'
-// corners a pixel at a time, each side in turn, for as long as every band
-// between them still takes in what is wanted.
-Boxes boxesFor(const std::vector<Item> &items, const QRect &area, From from);
+// The start and end boxes, grown from the wanted items' corners a pixel at
+// a time, each side in turn, for as long as every band between them still
+// takes in what is wanted: the start on the folder's `content`, the end
+// anywhere on the screen, where the pointer still draws the band.
+Boxes boxesFor(const std::vector<Item> &items, const QRect &content, From from);
 
 } // namespace sample::band

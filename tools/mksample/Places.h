@@ -15,6 +15,9 @@
 // come from its panel layout tables.
 namespace sample::place {
 
+// The whole desktop, taskbar included.
+inline constexpr QRect kScreen{0, 0, 800, 600};
+
 // A pixel rectangle as a record's box (design twips, 15 a pixel).
 Box box(const QRect &px, QChar branch = u'0');
 // ... and back: a record's box as pixels.
