@@ -173,8 +173,9 @@ TEST_F(SampleQuestions, ARubberBandIsTakenWhereverItTakesInTheNamedFilesAlone) {
         // The first row's first three folders, from below and right of 工作.
         {3, 4, 2, {494, 190}, {230, 130}, true},  // just below and right of 工作's middle
         {3, 4, 2, {577, 221}, {205, 111}, true},  // the blank's far corners
-        {3, 4, 2, {468, 127}, {279, 158}, true},  // its near corners
-        {3, 4, 2, {530, 140}, {250, 120}, true},  // beside 工作's icon
+        {3, 4, 2, {473, 162}, {288, 177}, true},  // its near corners
+        {3, 4, 2, {530, 170}, {250, 120}, true},  // beside 工作's name
+        {3, 4, 2, {530, 190}, {268, 170}, true},  // ending on 图片收藏's name
         {3, 4, 2, {530, 190}, {100, 130}, true},  // ending over the task pane
         {3, 4, 2, {530, 190}, {260, 95}, true},   // ... and the address bar
         {3, 4, 2, {530, 190}, {300, 120}, false}, // misses 图片收藏

@@ -95,20 +95,26 @@ Boxes boxesFor(const std::vector<Item> &items, const QRect &content, From from) 
                                       : Boxes{QRect(lowerRight, lowerRight), QRect(upperLeft, upperLeft)};
     if (!everyBandTakesInWhatIsWanted(b, items))
         throw std::runtime_error("no band from corner to corner takes in just the wanted items");
-    // The end box grows first in each round: a band may end over an icon.
+    // The end box grows first, as far as it goes: the question names the
+    // side a band starts from, not where it ends, and a band may end over an
+    // icon.  Then both grow in turn.
     const QMargins sides[] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const auto &[box, area] : {std::pair{&Boxes::end, place::kScreen}, std::pair{&Boxes::start, content}}) {
-            for (const QMargins &side : sides) {
-                Boxes wider = b;
-                wider.*box = (b.*box).marginsAdded(side);
-                if (!area.contains(wider.*box) || !everyBandTakesInWhatIsWanted(wider, items)) continue;
-                b = wider;
-                grown = true;
+    const auto grow = [&](std::initializer_list<std::pair<QRect Boxes::*, QRect>> boxes) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const auto &[box, area] : boxes) {
+                for (const QMargins &side : sides) {
+                    Boxes wider = b;
+                    wider.*box = (b.*box).marginsAdded(side);
+                    if (!area.contains(wider.*box) || !everyBandTakesInWhatIsWanted(wider, items)) continue;
+                    b = wider;
+                    grown = true;
+                }
             }
         }
-    }
+    };
+    grow({{&Boxes::end, place::kScreen}});
+    grow({{&Boxes::end, place::kScreen}, {&Boxes::start, content}});
     return b;
 }
 
