@@ -6,9 +6,6 @@
 #include "core/layout/MenuBarLayout.h"
 #include "core/layout/PanelLayout.h"
 
-#include <QFontMetrics>
-#include <QImage>
-
 #include <cmath>
 
 namespace sample::place {
@@ -90,7 +87,6 @@ QPoint hintOnTaskbar() { return QPoint(twips(taskbarBlank().left() + 8), twips(k
 QRect menuTitle(int i) { return kMenuTitles.at(i); }
 QRect taskLink(int row) { return kTaskLinks.at(row); }
 QRect folderItem(int i) { return kFolderGrid.at(i); }
-QRect folderIcon(int i) { return xp::iconPictureIn(folderItem(i)); }
 QRect detailsRow(int i) { return kDetailsRows.at(i); }
 QRect categoryTile(int i) { return kCategoryGrid.at(i); }
 
@@ -169,8 +165,7 @@ QFont nameBoxFont() {
 QRect namePartIn(const QRect &box, const QString &name, qsizetype from, qsizetype length) {
     // The box's text starts two pixels in from its left edge.
     constexpr int kTextInset = 2;
-    static const QImage picture(1, 1, QImage::Format_RGB32);
-    const QFontMetrics metrics(nameBoxFont(), &picture);
+    const QFontMetrics metrics = xp::pictureMetrics(nameBoxFont());
     return QRect(box.left() + kTextInset + metrics.horizontalAdvance(name.left(from)), box.top(),
                  metrics.horizontalAdvance(name.mid(from, length)), box.height());
 }

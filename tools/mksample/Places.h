@@ -86,9 +86,6 @@ QRect taskLink(int row);               // rows of the task pane's first box
 
 // Icons of a folder shown in icon view, in reading order.
 QRect folderItem(int i);
-// Where folder item i draws its icon; its name's first line is nameBox of
-// the item.
-QRect folderIcon(int i);
 // What "My Documents" holds, in that order; a new folder comes after them.
 enum DocsItem { kPicturesFolder, kMusicFolder, kWorkFolder, kBackupFolder, kScores, kReport, kPlan, kPhoto, kDocsItems };
 // The "View" drop-down under the third menu title, its rows.

@@ -244,6 +244,11 @@ QPainterPath outline(std::initializer_list<QPointF> points) {
     return path;
 }
 
+QFontMetrics pictureMetrics(const QFont &font) {
+    static const QImage picture(1, 1, QImage::Format_RGB32);
+    return QFontMetrics(font, &picture);
+}
+
 QFont uiFont(int pixelSize, bool bold) {
     QFont f;
     f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Zen Hei"),
@@ -366,9 +371,7 @@ void labelledIcon(QPainter &p, const QRect &cell, Icon kind, const QString &text
 } // namespace
 
 QRect iconLabelIn(const QRect &cell, const QString &label) {
-    // Measured on a picture like the ones drawn, at their 96 dots an inch.
-    static const QImage picture(1, 1, QImage::Format_RGB32);
-    return QFontMetrics(uiFont(12), &picture).boundingRect(labelSpace(cell), kLabelFlags, label);
+    return pictureMetrics(uiFont(12)).boundingRect(labelSpace(cell), kLabelFlags, label);
 }
 
 void desktopIcon(QPainter &p, const QRect &cell, Icon kind, const QString &text, bool selected) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
@@ -21,6 +22,9 @@ enum class Icon {
 };
 
 QFont uiFont(int pixelSize, bool bold = false);
+// The font's metrics on a picture as the pictures are written, at 96 dots
+// an inch.
+QFontMetrics pictureMetrics(const QFont &font);
 // A closed outline through the points, for pointers, thumbs and bins.
 QPainterPath outline(std::initializer_list<QPointF> points);
 
